@@ -1,0 +1,169 @@
+#include "engine/render/RenderDevice.hpp"
+
+#include "engine/render/DrawList.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/TextureCache.hpp"
+
+#include <SDL.h>
+
+#include <cstddef>
+
+namespace engine {
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == offsetof(SDL_Color, a),
+              "vertex colours are handed to SDL as SDL_Color");
+
+namespace {
+
+std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window& window, bool vsync) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(&window, -1, flags)) {
+        return accelerated;
+    }
+    Log::Warning(SdlError("No accelerated renderer, drawing in software"));
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(SdlError("Cannot start the video subsystem"));
+        return nullptr;
+    }
+    // Phones turn the game to either landscape side, never to portrait.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (window == nullptr) {
+        Log::Error(SdlError("Cannot open the window"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = CreateWindowRenderer(*window, settings.vsync);
+    if (renderer == nullptr) {
+        Log::Error(SdlError("Cannot create a renderer for the window"));
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer, true));
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(SdlError("Cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
+                                " frame surface"));
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        Log::Error(SdlError("Cannot create the software renderer"));
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(nullptr, surface, renderer, false));
+}
+
+RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo)
+    : m_window(window), m_surface(surface), m_renderer(renderer), m_ownsVideo(ownsVideo),
+      m_textures(std::make_unique<TextureCache>(*renderer)) {}
+
+RenderDevice::~RenderDevice() {
+    m_textures.reset();
+    SDL_DestroyRenderer(m_renderer);
+    if (m_surface != nullptr) {
+        SDL_FreeSurface(m_surface);
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+    if (m_ownsVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+int RenderDevice::Width() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, nullptr);
+    return width;
+}
+
+int RenderDevice::Height() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, nullptr, &height);
+    return height;
+}
+
+bool RenderDevice::IsFullscreen() const {
+    return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void RenderDevice::SetFullscreen(bool fullscreen) {
+    if (m_window == nullptr) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(SdlError("Cannot change the fullscreen mode"));
+    }
+}
+
+void RenderDevice::BeginFrame(Color background) {
+    m_stats = {};
+    const Color32 clear = Color32::From(background);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
+    drawList.ForEachBatch(toTarget, [this](const DrawBatch& batch) {
+        SDL_Texture* texture = batch.texture != nullptr ? m_textures->Get(*batch.texture) : nullptr;
+        if (batch.texture != nullptr && texture == nullptr) {
+            return;
+        }
+        const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, blend);
+        }
+        const Vertex& first = batch.vertices.front();
+        const int result = SDL_RenderGeometryRaw(
+            m_renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
+            sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()),
+            batch.indices.data(), static_cast<int>(batch.indices.size()), sizeof(std::uint32_t));
+        if (result != 0 && !m_drawErrorReported) {
+            m_drawErrorReported = true;
+            Log::Error(SdlError("Cannot draw triangles"));
+        }
+        ++m_stats.batches;
+        m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    });
+}
+
+void RenderDevice::EndFrame() {
+    if (m_screenshotPath) {
+        ReadFrame().SavePng(*m_screenshotPath);
+        m_screenshotPath.reset();
+    }
+    SDL_RenderPresent(m_renderer);
+    m_textures->ReleaseDead();
+}
+
+Image RenderDevice::ReadFrame() const {
+    Image frame(Width(), Height());
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
+                             frame.Width() * static_cast<int>(sizeof(Color32))) != 0) {
+        Log::Error(SdlError("Cannot read the frame back"));
+        return {};
+    }
+    return frame;
+}
+
+} // namespace engine

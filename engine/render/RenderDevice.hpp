@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Affine2D.hpp"
+#include "engine/render/Color32.hpp"
+#include "engine/render/Image.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class DrawList;
+class TextureCache;
+
+struct WindowSettings {
+    std::string title = "Zet";
+    int width = 1280; // window size in screen coordinates; the reference resolution is 1280x720
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+// What one frame cost the device: the number of draw calls and triangles it sent.
+struct FrameStats {
+    int batches = 0;
+    int triangles = 0;
+};
+
+// The place frames are drawn: either a resizable landscape window with an accelerated SDL renderer
+// (falling back to SDL's software renderer when there is none), or, headless, SDL's software renderer
+// drawing into a surface in memory, which needs no display and no video subsystem. A frame is
+// BeginFrame (clear), any number of Draw calls (each a draw list seen through a transform into target
+// pixels), then EndFrame (present in a window; headless the pixels simply stay until the next frame).
+// Either kind can read its frame back and save it as a PNG screenshot.
+class RenderDevice {
+public:
+    // None, with a logged error, when no window or renderer can be made.
+    static std::unique_ptr<RenderDevice> OpenWindow(const WindowSettings& settings);
+    static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    bool IsHeadless() const { return m_window == nullptr; }
+    // The render target's size in pixels, which follows the window when it is resized.
+    int Width() const;
+    int Height() const;
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+    void BeginFrame(Color background);
+    // Draws `drawList` with `toTarget` taking its positions to target pixels (origin top-left, y down).
+    void Draw(const DrawList& drawList, const Affine2D& toTarget);
+    void EndFrame();
+    // Statistics of the frame begun last, counted up to now.
+    const FrameStats& Stats() const { return m_stats; }
+
+    // The pixels drawn so far in this frame; headless also the finished frame after EndFrame.
+    Image ReadFrame() const;
+    // Saves the next frame as a PNG at the end of its drawing (just before it is presented).
+    void RequestScreenshot(std::filesystem::path path) { m_screenshotPath = std::move(path); }
+
+private:
+    RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo);
+
+    SDL_Window* m_window;
+    SDL_Surface* m_surface;
+    SDL_Renderer* m_renderer;
+    bool m_ownsVideo;
+    std::unique_ptr<TextureCache> m_textures;
+    FrameStats m_stats;
+    std::optional<std::filesystem::path> m_screenshotPath;
+    bool m_drawErrorReported = false;
+};
+
+} // namespace engine
