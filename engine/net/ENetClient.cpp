@@ -1,0 +1,111 @@
+#include "engine/net/ENetClient.hpp"
+
+#include "engine/net/ENetPeers.hpp"
+
+#include <enet/enet.h>
+
+namespace engine {
+
+// The id a client reports for its one connection, the server.
+constexpr std::uint32_t SERVER_CONNECTION_ID = 1;
+
+ENetClient::~ENetClient() {
+    Disconnect();
+    if (m_host != nullptr) {
+        enet_host_destroy(m_host);
+    }
+}
+
+bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENetClientSettings& settings) {
+    Disconnect();
+    if (!m_library.Ready()) {
+        m_lastError = "ENet could not be initialised";
+        return false;
+    }
+    const auto address = enet_peers::Resolve(host, port);
+    if (!address) {
+        m_lastError = "cannot resolve " + host;
+        return false;
+    }
+    if (m_host == nullptr) {
+        m_host = enet_host_create(nullptr, 1, NET_CHANNEL_COUNT, 0, 0);
+        if (m_host == nullptr) {
+            m_lastError = "cannot open a client socket";
+            return false;
+        }
+    }
+    m_peer = enet_host_connect(m_host, &*address, NET_CHANNEL_COUNT, settings.protocolVersion);
+    if (m_peer == nullptr) {
+        m_lastError = "cannot start connecting to " + enet_peers::AddressText(*address);
+        return false;
+    }
+    enet_peers::ApplyTimeout(m_peer, settings.timeoutMs);
+    m_lastError.clear();
+    return true;
+}
+
+void ENetClient::Disconnect() {
+    if (m_peer == nullptr) {
+        return;
+    }
+    enet_peer_disconnect(m_peer, static_cast<enet_uint32>(DisconnectReason::Closed));
+    enet_host_flush(m_host);
+    // The server hears of it from the disconnect command; this side is done with the peer at once.
+    enet_peer_reset(m_peer);
+    m_peer = nullptr;
+}
+
+void ENetClient::Service(std::vector<TransportEvent>& events) {
+    if (m_host == nullptr) {
+        return;
+    }
+    ENetEvent event{};
+    while (enet_host_service(m_host, &event, 0) > 0) {
+        if (event.peer != m_peer) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+            continue;
+        }
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            events.push_back({TransportEvent::Type::Connected,
+                              SERVER_CONNECTION_ID,
+                              NetChannel::Reliable,
+                              {},
+                              DisconnectReason::Lost});
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            m_peer = nullptr;
+            events.push_back({TransportEvent::Type::Disconnected,
+                              SERVER_CONNECTION_ID,
+                              NetChannel::Reliable,
+                              {},
+                              static_cast<DisconnectReason>(event.data)});
+            break;
+        case ENET_EVENT_TYPE_RECEIVE: {
+            auto bytes = enet_peers::TakePacket(event.packet);
+            if (event.channelID < NET_CHANNEL_COUNT) {
+                events.push_back({TransportEvent::Type::Data, SERVER_CONNECTION_ID,
+                                  static_cast<NetChannel>(event.channelID), std::move(bytes),
+                                  DisconnectReason::Lost});
+            }
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    }
+}
+
+bool ENetClient::Send(NetChannel channel, std::span<const std::uint8_t> bytes) {
+    return m_peer != nullptr && enet_peers::Send(m_peer, channel, bytes);
+}
+
+void ENetClient::Flush() {
+    if (m_host != nullptr) {
+        enet_host_flush(m_host);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// ENetServer: the listening side of the ENet transport. It accepts up to a maximum number of remote
+// peers; a peer beyond that, or one speaking another protocol version, is connected just long
+// enough to be told why and then dropped, so the refused client reports "server full" instead of a
+// silent time-out. Serviced from the frame loop: time-outs are only noticed while serviced.
+
+#include "engine/net/ENetLibrary.hpp"
+#include "engine/net/TransportEvent.hpp"
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace engine {
+
+struct ENetServerSettings {
+    std::string bindAddress = "0.0.0.0";
+    // 0 picks a free port; Port() tells which.
+    std::uint16_t port = 7777;
+    int maxConnections = 4;
+    std::uint32_t timeoutMs = 10000;
+    std::uint32_t protocolVersion = 1;
+};
+
+class ENetServer {
+public:
+    ENetServer() = default;
+    ~ENetServer();
+    ENetServer(const ENetServer&) = delete;
+    ENetServer& operator=(const ENetServer&) = delete;
+
+    // False (with the reason in LastError) when the address cannot be bound.
+    bool Start(const ENetServerSettings& settings);
+    // Tells every peer the server closed, then forgets them; no events follow.
+    void Stop();
+    bool Active() const { return m_host != nullptr; }
+    std::uint16_t Port() const { return m_port; }
+    const std::string& LastError() const { return m_lastError; }
+    int ConnectionCount() const { return static_cast<int>(m_peers.size()); }
+
+    // Appends every event since the last call; never blocks.
+    void Service(std::vector<TransportEvent>& events);
+    bool Send(std::uint32_t connectionId, NetChannel channel, std::span<const std::uint8_t> bytes);
+    // Pushes queued packets onto the wire now instead of at the next Service.
+    void Flush();
+    // Drops the peer and tells it why; no Disconnected event follows for it.
+    void Disconnect(std::uint32_t connectionId, DisconnectReason reason);
+    std::string PeerAddress(std::uint32_t connectionId) const;
+
+private:
+    void Accept(_ENetPeer* peer, std::uint32_t protocolVersion, std::vector<TransportEvent>& events);
+    void Forget(_ENetPeer* peer, DisconnectReason reason, std::vector<TransportEvent>& events);
+    _ENetPeer* FindPeer(std::uint32_t connectionId) const;
+
+    ENetLibrary m_library;
+    ENetServerSettings m_settings;
+    _ENetHost* m_host = nullptr;
+    std::uint16_t m_port = 0;
+    std::string m_lastError;
+    std::uint32_t m_nextConnectionId = 1;
+    // Accepted peers only; refused peers are never given an id.
+    std::map<std::uint32_t, _ENetPeer*> m_peers;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// UdpSocket: a non-blocking datagram socket for discovery, on ENet's portable socket calls.
+
+#include "engine/net/ENetLibrary.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct UdpDatagram {
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t host = 0; // IPv4 address in network byte order
+    std::uint16_t port = 0;
+
+    std::string SourceIp() const;
+};
+
+class UdpSocket {
+public:
+    UdpSocket() = default;
+    ~UdpSocket();
+    UdpSocket(const UdpSocket&) = delete;
+    UdpSocket& operator=(const UdpSocket&) = delete;
+
+    // Binds to bindHost:port (port 0 picks a free one); false when that fails.
+    bool Open(const std::string& bindHost, std::uint16_t port, bool allowBroadcast);
+    void Close();
+    bool IsOpen() const { return m_open; }
+    std::uint16_t LocalPort() const;
+
+    // The next waiting datagram, or none when nothing is waiting.
+    std::optional<UdpDatagram> Receive();
+    bool SendTo(const std::string& host, std::uint16_t port, std::span<const std::uint8_t> bytes);
+    bool SendTo(std::uint32_t host, std::uint16_t port, std::span<const std::uint8_t> bytes);
+
+private:
+    ENetLibrary m_library;
+    // ENetSocket is an int on the platforms we build for; kept as one to keep ENet out of this header.
+    int m_socket = -1;
+    bool m_open = false;
+};
+
+} // namespace engine
