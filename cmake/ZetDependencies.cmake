@@ -1,0 +1,21 @@
+# Third-party libraries, all from Debian packages installed by scripts/deps.sh.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(box2d REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+find_package(GTest)
+find_package(benchmark QUIET)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+include(GoogleTest)
+
+# stb ships headers only, under /usr/include/stb.
+add_library(zet_stb INTERFACE)
+target_include_directories(zet_stb SYSTEM INTERFACE /usr/include/stb)

@@ -1,0 +1,41 @@
+# Helpers that give every target of ours the same flags: strict warnings as errors for our own code,
+# sanitizers when ZET_SANITIZE is on. Third-party headers are included as SYSTEM so their warnings
+# never fail our build.
+
+function(zet_apply_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  if(ZET_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(ZET_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# zet_module(NAME engine_core SOURCES a.cpp b.cpp DEPS other_target ...)
+# A static library whose public include root is the repository root, so code includes
+# "engine/core/GameObject.hpp" and "game/core/Mail.hpp".
+function(zet_module)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+  zet_apply_flags(${ARG_NAME})
+endfunction()
+
+# zet_test(NAME core_tests SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# Tests run with the null audio driver and a dummy video driver so they never need a device.
+function(zet_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  zet_apply_flags(${ARG_NAME})
+  target_compile_definitions(${ARG_NAME} PRIVATE ZET_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                                 ZET_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${ARG_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZET_ASSETS_DIR=${ZET_ASSETS_DIR};ZET_BAKED_DIR=${ZET_BAKED_DIR}")
+endfunction()

@@ -1,0 +1,107 @@
+#include "engine/core/Settings.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/TextFile.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+std::map<std::string, Settings::Value, std::less<>>& Settings::values() {
+    static std::map<std::string, Value, std::less<>> instance;
+    return instance;
+}
+
+std::filesystem::path& Settings::file() {
+    static std::filesystem::path instance;
+    return instance;
+}
+
+namespace {
+
+template <class T, class Map>
+const T* Find(const Map& map, std::string_view key) {
+    const auto found = map.find(key);
+    return found != map.end() ? std::get_if<T>(&found->second) : nullptr;
+}
+
+} // namespace
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(values(), key);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+int Settings::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(values(), key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float Settings::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(values(), key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void Settings::SetString(std::string_view key, std::string value) {
+    values().insert_or_assign(std::string(key), std::move(value));
+}
+
+void Settings::SetInt(std::string_view key, int value) {
+    values().insert_or_assign(std::string(key), value);
+}
+
+void Settings::SetFloat(std::string_view key, float value) {
+    values().insert_or_assign(std::string(key), value);
+}
+
+bool Settings::HasKey(std::string_view key) {
+    return values().find(key) != values().end();
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    if (const auto found = values().find(key); found != values().end()) {
+        values().erase(found);
+    }
+}
+
+void Settings::DeleteAll() {
+    values().clear();
+}
+
+bool Settings::Save() {
+    if (file().empty()) {
+        return false;
+    }
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values()) {
+        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    }
+    return TextFile::WriteAtomically(file(), json.dump(2));
+}
+
+void Settings::Load(const std::filesystem::path& path) {
+    file() = path;
+    values().clear();
+    const auto text = TextFile::Read(path);
+    if (!text) {
+        return;
+    }
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        const auto aside = TextFile::MoveAside(path);
+        Log::Error("The settings store " + path.string() + " is unreadable; it was kept as " +
+                   (aside ? aside->string() : std::string("(could not be moved)")) + " and defaults are used");
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            values().insert_or_assign(key, value.get<std::string>());
+        } else if (value.is_number_integer()) {
+            values().insert_or_assign(key, value.get<int>());
+        } else if (value.is_number()) {
+            values().insert_or_assign(key, value.get<float>());
+        }
+    }
+}
+
+} // namespace engine

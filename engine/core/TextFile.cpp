@@ -1,0 +1,82 @@
+#include "engine/core/TextFile.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> TextFile::Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+bool TextFile::WriteAtomically(const fs::path& path, std::string_view text) {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), error);
+    }
+    const fs::path temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Cannot write " + temporary.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t chunk = ::write(fd, text.data() + written, text.size() - written);
+        if (chunk < 0 && errno == EINTR) {
+            continue;
+        }
+        if (chunk <= 0) {
+            Log::Error("Cannot write " + temporary.string() + ": " + std::strerror(errno));
+            ::close(fd);
+            fs::remove(temporary, error);
+            return false;
+        }
+        written += static_cast<std::size_t>(chunk);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        Log::Error("Cannot replace " + path.string() + ": " + std::strerror(errno));
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> TextFile::MoveAside(const fs::path& path) {
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const fs::path aside = path.string() + ".broken-" + std::to_string(attempt);
+        std::error_code error;
+        if (fs::exists(aside, error)) {
+            continue;
+        }
+        fs::rename(path, aside, error);
+        if (error) {
+            Log::Error("Cannot move " + path.string() + " aside: " + error.message());
+            return std::nullopt;
+        }
+        return aside;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/CaptureLogSink.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Settings.hpp"
+#include "engine/core/TextFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    const fs::path m_folder = fs::temp_directory_path() / "zet-settings-test";
+};
+
+TEST_F(SettingsTest, ValuesSurviveARestartOfTheEngine) {
+    {
+        engine::Engine first{{true, m_folder}};
+        engine::Settings::SetString("localization", "Russian");
+        engine::Settings::SetInt("count", 3);
+        engine::Settings::SetFloat("volume", 0.5f);
+    }
+    engine::Engine second{{true, m_folder}};
+    EXPECT_EQ(engine::Settings::GetString("localization"), "Russian");
+    EXPECT_EQ(engine::Settings::GetInt("count"), 3);
+    EXPECT_FLOAT_EQ(engine::Settings::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(engine::Settings::GetInt("volume", 9), 9) << "a key read as another type gives the default";
+    EXPECT_FALSE(engine::Settings::HasKey("missing"));
+}
+
+TEST_F(SettingsTest, BrokenStoreIsKeptAsideAndDefaultsAreUsed) {
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(m_folder / "settings.json", "{ not json"));
+    engine::CaptureLogSink::Scope capture;
+    engine::Engine engine{{true, m_folder}};
+    EXPECT_EQ(engine::Settings::GetString("localization", "English"), "English");
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "unreadable"));
+    EXPECT_TRUE(fs::exists(m_folder / "settings.json.broken-1"));
+}
+
+TEST_F(SettingsTest, AtomicWriteReplacesTheWholeFile) {
+    const fs::path file = m_folder / "sub" / "data.txt";
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(file, "first version, long"));
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(file, "second"));
+    EXPECT_EQ(engine::TextFile::Read(file).value_or(""), "second");
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+} // namespace
