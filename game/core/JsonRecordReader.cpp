@@ -1,0 +1,207 @@
+#include "game/core/JsonRecordReader.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+JsonRecordReader::JsonRecordReader(const nlohmann::json& object, std::string where)
+    : m_object(object), m_where(std::move(where)) {}
+
+void JsonRecordReader::LogWrongType(const std::string& where, const nlohmann::json& value,
+                                    std::string_view expected) {
+    engine::Log::Error(where + " holds " + value.type_name() + " where " + std::string(expected) +
+                       " belongs; the default is used");
+}
+
+std::string JsonRecordReader::Path(std::string_view member) const {
+    const bool root = !m_where.empty() && m_where.back() == ':';
+    return m_where + (root ? "" : ".") + std::string(member);
+}
+
+JsonRecordReader::Lookup JsonRecordReader::Find(std::string_view member) const {
+    if (!m_object.is_object()) {
+        return {Presence::Absent, nullptr};
+    }
+    const auto it = m_object.find(std::string(member));
+    if (it == m_object.end()) {
+        return {Presence::Absent, nullptr};
+    }
+    return {Presence::Present, &*it};
+}
+
+bool JsonRecordReader::Has(std::string_view member) const {
+    return Find(member).presence == Presence::Present;
+}
+
+JsonRecordReader::Lookup JsonRecordReader::FindObject(std::string_view member) const {
+    Lookup found = Find(member);
+    if (found.presence == Presence::Present && !found.value->is_object()) {
+        LogWrongType(Path(member), *found.value, "an object");
+        found.presence = Presence::WrongType;
+    }
+    return found;
+}
+
+JsonRecordReader::Lookup JsonRecordReader::FindArray(std::string_view member) const {
+    Lookup found = Find(member);
+    if (found.presence == Presence::Present && !found.value->is_array()) {
+        LogWrongType(Path(member), *found.value, "a list");
+        found.presence = Presence::WrongType;
+    }
+    return found;
+}
+
+JsonRecordReader JsonRecordReader::Nested(const nlohmann::json& object, std::string_view member) const {
+    return JsonRecordReader(object, Path(member));
+}
+
+namespace {
+
+// A JSON number as a 32-bit integer: integers in range, and floats with an integral value in range
+// (some writers put 120.0 for 120).
+std::optional<int> AsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return static_cast<int>(number);
+        }
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+        return std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
+            number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AsFloat(const nlohmann::json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
+} // namespace
+
+int JsonRecordReader::Int(std::string_view member, int onWrongType) const {
+    const Lookup found = Find(member);
+    if (found.presence == Presence::Absent) {
+        return 0;
+    }
+    if (const std::optional<int> value = AsInt(*found.value)) {
+        return *value;
+    }
+    LogWrongType(Path(member), *found.value, "a 32-bit integer");
+    return onWrongType;
+}
+
+float JsonRecordReader::Float(std::string_view member, float onWrongType) const {
+    const Lookup found = Find(member);
+    if (found.presence == Presence::Absent) {
+        return 0.0f;
+    }
+    if (const std::optional<float> value = AsFloat(*found.value)) {
+        return *value;
+    }
+    LogWrongType(Path(member), *found.value, "a number");
+    return onWrongType;
+}
+
+bool JsonRecordReader::Bool(std::string_view member, bool onWrongType) const {
+    const Lookup found = Find(member);
+    if (found.presence == Presence::Absent) {
+        return false;
+    }
+    if (found.value->is_boolean()) {
+        return found.value->get<bool>();
+    }
+    LogWrongType(Path(member), *found.value, "true or false");
+    return onWrongType;
+}
+
+std::string JsonRecordReader::String(std::string_view member, const std::string& onWrongType) const {
+    const Lookup found = Find(member);
+    if (found.presence == Presence::Absent || found.value->is_null()) {
+        return {};
+    }
+    if (found.value->is_string()) {
+        return found.value->get<std::string>();
+    }
+    LogWrongType(Path(member), *found.value, "a string");
+    return onWrongType;
+}
+
+std::optional<std::string> JsonRecordReader::OptionalString(std::string_view member) const {
+    const Lookup found = Find(member);
+    if (found.presence == Presence::Absent || found.value->is_null()) {
+        return std::nullopt;
+    }
+    if (found.value->is_string()) {
+        return found.value->get<std::string>();
+    }
+    LogWrongType(Path(member), *found.value, "a string");
+    return std::nullopt;
+}
+
+void JsonRecordReader::ForEachElement(
+    const nlohmann::json& array, std::string_view member,
+    const std::function<void(const nlohmann::json&, const std::string&)>& visit) const {
+    const std::string path = Path(member);
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        visit(array[i], path + "[" + std::to_string(i) + "]");
+    }
+}
+
+bool JsonRecordReader::IsObject(const nlohmann::json& value, const std::string& where) {
+    if (value.is_object()) {
+        return true;
+    }
+    LogWrongType(where, value, "an object");
+    return false;
+}
+
+std::optional<int> JsonRecordReader::IntElement(const nlohmann::json& element, const std::string& where) {
+    if (std::optional<int> value = AsInt(element)) {
+        return value;
+    }
+    LogWrongType(where, element, "a 32-bit integer");
+    return std::nullopt;
+}
+
+std::optional<std::string> JsonRecordReader::StringElement(const nlohmann::json& element,
+                                                           const std::string& where) {
+    if (element.is_string()) {
+        return element.get<std::string>();
+    }
+    // A null entry names nothing; it is dropped without complaint.
+    if (!element.is_null()) {
+        LogWrongType(where, element, "a string");
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> JsonRecordReader::StringList(std::string_view member,
+                                                      const std::vector<std::string>& onWrongType) const {
+    return List(member, onWrongType, &StringElement);
+}
+
+std::vector<int> JsonRecordReader::IntList(std::string_view member, const std::vector<int>& onWrongType) const {
+    return List(member, onWrongType, &IntElement);
+}

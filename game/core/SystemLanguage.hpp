@@ -1,0 +1,62 @@
+#pragma once
+// The device languages the game can be told to use, numbered as the platform numbers them, and
+// their names as written in the settings store and in language resource names ("English").
+
+#include <optional>
+#include <string_view>
+
+enum class SystemLanguage : int {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+std::string_view SystemLanguageName(SystemLanguage language);
+// The language of an exact name ("Russian"), or nothing.
+std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name);
+// The language of a number of the enumeration, or nothing when out of range.
+std::optional<SystemLanguage> SystemLanguageFromValue(long long value);
+// The language of a POSIX locale name ("ru_RU.UTF-8", "pt_BR", "zh_TW"); Unknown when unrecognised.
+SystemLanguage SystemLanguageFromLocale(std::string_view locale);
+// The device's language, from the locale the process runs under (LC_ALL, LC_MESSAGES, LANG).
+SystemLanguage DeviceSystemLanguage();
