@@ -30,10 +30,20 @@ void DrawList::Append(SortKey key, const Texture* texture, BlendMode blend, std:
     std::ranges::copy(indices, room.indices.begin());
 }
 
+std::span<Vertex> DrawList::AllocateQuads(SortKey key, const Texture* texture, BlendMode blend,
+                                          std::size_t quadCount) {
+    const Triangles room = Allocate(key, texture, blend, quadCount * 4, quadCount * 6);
+    for (std::size_t quad = 0; quad < quadCount; ++quad) {
+        const auto base = static_cast<std::uint32_t>(quad * 4);
+        const std::array<std::uint32_t, 6> indices{base, base + 1, base + 2, base, base + 2, base + 3};
+        std::ranges::copy(indices, room.indices.begin() + static_cast<std::ptrdiff_t>(quad * 6));
+    }
+    return room.vertices;
+}
+
 void DrawList::AppendQuad(SortKey key, const Texture* texture, BlendMode blend,
                           const std::array<Vertex, 4>& corners) {
-    static constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
-    Append(key, texture, blend, corners, QUAD_INDICES);
+    std::ranges::copy(corners, AllocateQuads(key, texture, blend, 1).begin());
 }
 
 void DrawList::Clear() {

@@ -1,0 +1,117 @@
+#include "engine/render/Font.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/render/FontLocator.hpp"
+#include "engine/render/SurfaceImage.hpp"
+#include "engine/render/Texture.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr int GLYPH_PADDING = 1;
+// Room for a few hundred glyphs: Latin, Cyrillic, digits and punctuation with space to spare.
+constexpr int GLYPHS_PER_ROW = 24;
+constexpr int MIN_ATLAS_SIDE = 256;
+constexpr int MAX_ATLAS_SIDE = 4096;
+
+int AtlasSide(int lineHeight) {
+    const auto wanted = static_cast<unsigned>(GLYPHS_PER_ROW * (lineHeight + GLYPH_PADDING));
+    return std::clamp(static_cast<int>(std::bit_ceil(wanted)), MIN_ATLAS_SIDE, MAX_ATLAS_SIDE);
+}
+
+} // namespace
+
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSize) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(pixelSize, 1));
+    if (font == nullptr) {
+        Log::Error("Cannot load font '" + file.string() + "': " + TTF_GetError());
+        TTF_Quit();
+        return nullptr;
+    }
+    return std::shared_ptr<Font>(new Font(font, std::max(pixelSize, 1), AtlasSide(TTF_FontLineSkip(font))));
+}
+
+std::shared_ptr<Font> Font::LoadFamily(std::string_view family, int pixelSize) {
+    const std::filesystem::path file = FindFontFile(family);
+    return file.empty() ? nullptr : Load(file, pixelSize);
+}
+
+Font::Font(_TTF_Font* font, int pixelSize, int atlasSide)
+    : m_font(font), m_pixelSize(pixelSize),
+      // Transparent white, so filtering at a glyph's edge never darkens it.
+      m_atlas(Texture::Create(Image(atlasSide, atlasSide, {255, 255, 255, 0}))),
+      m_packer(atlasSide, atlasSide, GLYPH_PADDING) {}
+
+Font::~Font() {
+    TTF_CloseFont(m_font);
+    TTF_Quit();
+}
+
+int Font::LineHeight() const { return TTF_FontLineSkip(m_font); }
+int Font::Height() const { return TTF_FontHeight(m_font); }
+
+int Font::Kerning(char32_t previous, char32_t next) const {
+    return TTF_GetFontKerningSizeGlyphs32(m_font, Provided(previous), Provided(next));
+}
+
+char32_t Font::Provided(char32_t codePoint) const {
+    if (TTF_GlyphIsProvided32(m_font, codePoint)) {
+        return codePoint;
+    }
+    return TTF_GlyphIsProvided32(m_font, U'\uFFFD') ? U'\uFFFD' : U'?';
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
+    const auto found = m_glyphs.find(codePoint);
+    if (found != m_glyphs.end()) {
+        return found->second;
+    }
+    // A lacking code point shares the replacement's atlas image instead of drawing another copy.
+    const char32_t provided = Provided(codePoint);
+    const Glyph glyph = provided == codePoint ? Rasterise(codePoint) : GetGlyph(provided);
+    return m_glyphs.emplace(codePoint, glyph).first->second;
+}
+
+Font::Glyph Font::Rasterise(char32_t codePoint) {
+    Glyph glyph;
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    TTF_GlyphMetrics32(m_font, codePoint, &minX, &maxX, &minY, &maxY, &glyph.advance);
+    if (maxX <= minX || maxY <= minY) {
+        return glyph; // a blank: it only moves the pen
+    }
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(m_font, codePoint, SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        Log::Error(std::string("Cannot rasterise a glyph: ") + TTF_GetError());
+        return glyph;
+    }
+    const Image image = ImageFromSurface(*surface);
+    SDL_FreeSurface(surface);
+    const auto placed = m_packer.Place(image.Width(), image.Height());
+    if (!placed) {
+        if (!m_atlasFullReported) {
+            m_atlasFullReported = true;
+            Log::Warning("The glyph atlas of a " + std::to_string(m_pixelSize) +
+                         " pixel font is full; further glyphs are left out");
+        }
+        return glyph;
+    }
+    m_atlas->Write(image, placed->x, placed->y);
+    glyph.atlasRect = *placed;
+    return glyph;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/TextLayout.hpp"
+
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Font.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/Utf8.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct Line {
+    std::u32string_view text;
+    float width = 0.0f;
+};
+
+std::vector<Line> SplitLines(Font& font, std::u32string_view text) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        Line line{text.substr(start, end - start)};
+        char32_t previous = 0;
+        for (const char32_t codePoint : line.text) {
+            line.width += static_cast<float>((previous != 0 ? font.Kerning(previous, codePoint) : 0) +
+                                             font.GetGlyph(codePoint).advance);
+            previous = codePoint;
+        }
+        lines.push_back(line);
+        if (end == text.size()) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+// Share of the box's width left of the anchor (0, 1/2, 1) and of its height above it.
+Vector2 AnchorFraction(TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
+float AlignmentFraction(TextAlignment alignment) { return static_cast<float>(alignment) * 0.5f; }
+
+} // namespace
+
+TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style) : m_atlas(font.Atlas().get()) {
+    std::u32string text = DecodeUtf8(utf8);
+    std::erase(text, U'\r');
+    const std::vector<Line> lines = SplitLines(font, text);
+
+    const float lineStep = static_cast<float>(font.LineHeight()) * style.lineSpacing;
+    float width = 0.0f;
+    for (const Line& line : lines) {
+        width = std::max(width, line.width);
+    }
+    m_size = {width, lineStep * static_cast<float>(lines.size() - 1) + static_cast<float>(font.Height())};
+    const Vector2 anchor = AnchorFraction(style.anchor);
+    const Vector2 origin{-anchor.x * m_size.x, anchor.y * m_size.y};
+
+    const float atlasWidth = static_cast<float>(font.Atlas()->Width());
+    const float atlasHeight = static_cast<float>(font.Atlas()->Height());
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const Line& line = lines[row];
+        float penX = origin.x + (width - line.width) * AlignmentFraction(style.alignment);
+        const float top = origin.y - lineStep * static_cast<float>(row);
+        char32_t previous = 0;
+        for (const char32_t codePoint : line.text) {
+            if (previous != 0) {
+                penX += static_cast<float>(font.Kerning(previous, codePoint));
+            }
+            previous = codePoint;
+            const Font::Glyph& glyph = font.GetGlyph(codePoint);
+            const PixelRect& rect = glyph.atlasRect;
+            if (!rect.Empty()) {
+                m_quads.push_back({{penX, top - static_cast<float>(rect.height)},
+                                   {penX + static_cast<float>(rect.width), top},
+                                   static_cast<float>(rect.x) / atlasWidth,
+                                   static_cast<float>(rect.y) / atlasHeight,
+                                   static_cast<float>(rect.x + rect.width) / atlasWidth,
+                                   static_cast<float>(rect.y + rect.height) / atlasHeight});
+            }
+            penX += static_cast<float>(glyph.advance);
+        }
+    }
+}
+
+void TextLayout::AppendTo(DrawList& drawList, SortKey key, const Affine2D& transform, Color32 color) const {
+    if (m_quads.empty()) {
+        return;
+    }
+    const std::span<Vertex> vertices = drawList.AllocateQuads(key, m_atlas, BlendMode::Alpha, m_quads.size());
+    for (std::size_t i = 0; i < m_quads.size(); ++i) {
+        const GlyphQuad& quad = m_quads[i];
+        const Vector2 corners[4] = {{quad.min.x, quad.max.y}, quad.max, {quad.max.x, quad.min.y}, quad.min};
+        const float u[4] = {quad.u0, quad.u1, quad.u1, quad.u0};
+        const float v[4] = {quad.v0, quad.v0, quad.v1, quad.v1};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Vector2 position = transform.Apply(corners[k]);
+            vertices[i * 4 + k] = {position.x, position.y, color, u[k], v[k]};
+        }
+    }
+}
+
+} // namespace engine
