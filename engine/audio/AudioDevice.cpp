@@ -14,8 +14,12 @@ namespace {
 // The device that holds the process's current OpenAL context, if any.
 const AudioDevice* s_openDevice = nullptr;
 
-ALCdevice* AsDevice(void* device) { return static_cast<ALCdevice*>(device); }
-ALCcontext* AsContext(void* context) { return static_cast<ALCcontext*>(context); }
+ALCdevice* AsDevice(void* device) {
+    return static_cast<ALCdevice*>(device);
+}
+ALCcontext* AsContext(void* context) {
+    return static_cast<ALCcontext*>(context);
+}
 
 } // namespace
 
@@ -25,7 +29,9 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
     return device;
 }
 
-std::shared_ptr<AudioDevice> AudioDevice::Silent() { return std::shared_ptr<AudioDevice>(new AudioDevice()); }
+std::shared_ptr<AudioDevice> AudioDevice::Silent() {
+    return std::shared_ptr<AudioDevice>(new AudioDevice());
+}
 
 void AudioDevice::Open() {
     if (s_openDevice != nullptr) {

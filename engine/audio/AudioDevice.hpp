@@ -46,8 +46,8 @@ private:
     void Open();
     void FreeBuffersOfGoneClips();
 
-    void* m_device = nullptr;   // ALCdevice
-    void* m_context = nullptr;  // ALCcontext
+    void* m_device = nullptr;  // ALCdevice
+    void* m_context = nullptr; // ALCcontext
     std::string m_deviceName;
     std::map<const AudioClip*, Buffer> m_buffers;
 };

@@ -25,7 +25,7 @@ void AudioVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     }
 }
 
-void AudioVoice::ForEachSource(void (*action)(unsigned)) const {
+void AudioVoice::ForEachSource(const std::function<void(unsigned)>& action) const {
     if (m_source != 0) {
         action(m_source);
     }
@@ -49,18 +49,22 @@ void AudioVoice::Stop() {
     ForEachSource([](unsigned source) { alSourceStop(source); });
 }
 
+void AudioVoice::ForEachSourceIn(int state, void (*action)(unsigned)) const {
+    ForEachSource([state, action](unsigned source) {
+        ALint current = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &current);
+        if (current == state) {
+            action(source);
+        }
+    });
+}
+
 void AudioVoice::Pause() {
     if (!isPlaying()) {
         return;
     }
     m_paused = true;
-    ForEachSource([](unsigned source) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (state == AL_PLAYING) {
-            alSourcePause(source);
-        }
-    });
+    ForEachSourceIn(AL_PLAYING, [](unsigned source) { alSourcePause(source); });
 }
 
 void AudioVoice::Resume() {
@@ -68,13 +72,7 @@ void AudioVoice::Resume() {
         return;
     }
     m_paused = false;
-    ForEachSource([](unsigned source) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (state == AL_PAUSED) {
-            alSourcePlay(source);
-        }
-    });
+    ForEachSourceIn(AL_PAUSED, [](unsigned source) { alSourcePlay(source); });
 }
 
 void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -157,15 +155,16 @@ void AudioVoice::SetLoop(bool loop) {
 }
 
 void AudioVoice::Update() {
-    const auto finished = std::remove_if(m_oneShots.begin(), m_oneShots.end(), [this](const OneShot& oneShot) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(oneShot.source, AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED) {
-            m_device->DeleteSource(oneShot.source);
-            return true;
-        }
-        return false;
-    });
+    const auto finished =
+        std::remove_if(m_oneShots.begin(), m_oneShots.end(), [this](const OneShot& oneShot) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(oneShot.source, AL_SOURCE_STATE, &state);
+            if (state == AL_STOPPED) {
+                m_device->DeleteSource(oneShot.source);
+                return true;
+            }
+            return false;
+        });
     m_oneShots.erase(finished, m_oneShots.end());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioDevice.hpp"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,9 @@ private:
 
     bool IsSounding(unsigned source) const;
     void ApplyGain() const;
-    void ForEachSource(void (*action)(unsigned)) const;
+    // The main source and every one-shot source; the second form only those in an OpenAL state.
+    void ForEachSource(const std::function<void(unsigned)>& action) const;
+    void ForEachSourceIn(int state, void (*action)(unsigned)) const;
 
     std::shared_ptr<AudioDevice> m_device;
     unsigned m_source = 0;

@@ -18,7 +18,7 @@ public:
 private:
     FilterType m_type;
     double m_b0 = 1.0, m_b1 = 0.0, m_b2 = 0.0, m_a1 = 0.0, m_a2 = 0.0;
-    double m_z1 = 0.0, m_z2 = 0.0;  // transposed direct form II state
+    double m_z1 = 0.0, m_z2 = 0.0; // transposed direct form II state
 };
 
 } // namespace engine

@@ -21,7 +21,7 @@ class ClipLibrary {
 public:
     struct LoadResult {
         int loaded = 0;
-        int failed = 0;  // files that were unreadable or not a JSON object
+        int failed = 0; // files that were unreadable or not a JSON object
     };
 
     // Reads every "*.json" file of `directory`; a missing folder is logged and loads nothing.

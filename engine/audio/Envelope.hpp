@@ -8,10 +8,10 @@
 namespace engine {
 
 struct Envelope {
-    float attack = 0.005f;  // seconds
-    float decay = 0.1f;     // seconds
-    float sustain = 0.7f;   // level, 0 to 1
-    float release = 0.08f;  // seconds
+    float attack = 0.005f; // seconds
+    float decay = 0.1f;    // seconds
+    float sustain = 0.7f;  // level, 0 to 1
+    float release = 0.08f; // seconds
 
     // The level `t` seconds after the note began, for a note held `gate` seconds.
     float LevelAt(float t, float gate) const;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-bool ExportSounds(const std::filesystem::path& recipeDirectory, const std::filesystem::path& outputDirectory) {
+bool ExportSounds(const std::filesystem::path& recipeDirectory,
+                  const std::filesystem::path& outputDirectory) {
     ClipLibrary library;
     const ClipLibrary::LoadResult loaded = library.LoadDirectory(recipeDirectory);
     if (loaded.loaded == 0) {

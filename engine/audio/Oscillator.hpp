@@ -26,7 +26,7 @@ private:
 
     Waveform m_wave;
     double m_duty;
-    double m_phase = 0.0;  // fraction of the current period, 0 to 1
+    double m_phase = 0.0; // fraction of the current period, 0 to 1
     std::uint32_t m_noiseState;
     float m_heldNoise = 0.0f;
 };

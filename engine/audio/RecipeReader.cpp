@@ -84,7 +84,7 @@ std::string RecipeReader::Text(const Json& object, std::string_view key, const s
 }
 
 std::optional<float> RecipeReader::NoteFrequency(std::string_view note) {
-    static constexpr int SEMITONES[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    static constexpr int SEMITONES[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G from C
     if (note.size() < 2) {
         return std::nullopt;
     }
@@ -155,8 +155,9 @@ void RecipeReader::ReadSweep(const Json& object, const std::string& path, SynthV
 }
 
 void RecipeReader::ReadFilter(const Json& object, const std::string& path, SynthVoice& voice) {
-    static const std::pair<std::string_view, FilterType> TYPES[] = {
-        {"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass}, {"bandpass", FilterType::BandPass}};
+    static const std::pair<std::string_view, FilterType> TYPES[] = {{"lowpass", FilterType::LowPass},
+                                                                    {"highpass", FilterType::HighPass},
+                                                                    {"bandpass", FilterType::BandPass}};
     const std::string type = Text(object, "type", path);
     const auto found = std::find_if(std::begin(TYPES), std::end(TYPES),
                                     [&](const auto& entry) { return entry.first == type; });
@@ -223,7 +224,7 @@ SynthVoice RecipeReader::ReadVoice(const Json& object, const std::string& path) 
 
 RecipeReader::Pattern RecipeReader::ReadPattern(std::string_view text, const std::string& path) {
     Pattern pattern;
-    std::size_t firstOfLastStep = 0;  // the notes that a "-" extends
+    std::size_t firstOfLastStep = 0; // the notes that a "-" extends
     std::istringstream tokens{std::string(text)};
     for (std::string token; tokens >> token && pattern.steps < MAX_STEPS;) {
         if (token == "|") {

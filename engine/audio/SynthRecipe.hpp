@@ -20,42 +20,42 @@ namespace engine {
 
 // A periodic change of pitch (vibrato, depth in semitones) or of loudness (tremolo, depth 0 to 1).
 struct Modulation {
-    float rate = 0.0f;  // Hz
+    float rate = 0.0f; // Hz
     float depth = 0.0f;
 };
 
 struct SynthVoice {
     Waveform wave = Waveform::Sine;
-    float frequency = 440.0f;  // Hz; for noise the hold rate, 0 for white noise
-    float ratio = 1.0f;        // in a track: the voice sounds at the note's frequency times this
-    float duty = 0.5f;         // square waves only
+    float frequency = 440.0f; // Hz; for noise the hold rate, 0 for white noise
+    float ratio = 1.0f;       // in a track: the voice sounds at the note's frequency times this
+    float duty = 0.5f;        // square waves only
     // Pitch sweep: the frequency glides to `sweepRatio` times its start over `sweepTime` seconds.
     float sweepRatio = 1.0f;
     float sweepTime = 0.0f;
-    bool sweepExponential = true;  // glide evenly in pitch (true) or in Hz (false)
+    bool sweepExponential = true; // glide evenly in pitch (true) or in Hz (false)
     Modulation vibrato;
     Modulation tremolo;
     Envelope envelope;
     FilterType filter = FilterType::None;
-    float cutoff = 1000.0f;  // Hz
-    float cutoffRatio = 1.0f;  // the cutoff glides to cutoff times this over `cutoffTime`
+    float cutoff = 1000.0f;   // Hz
+    float cutoffRatio = 1.0f; // the cutoff glides to cutoff times this over `cutoffTime`
     float cutoffTime = 0.0f;
     float resonance = 0.707f;
     float volume = 1.0f;
-    float pan = 0.0f;  // -1 left, 0 centre, 1 right; stereo clips only
+    float pan = 0.0f; // -1 left, 0 centre, 1 right; stereo clips only
 };
 
 struct SynthLayer {
     SynthVoice voice;
-    float start = 0.0f;  // seconds
+    float start = 0.0f; // seconds
     // Seconds the voice is held before its release; below 0 in a looping clip: the whole loop.
     float duration = 0.1f;
 };
 
 struct SynthNote {
     int step = 0;
-    int length = 1;            // steps
-    float frequency = 0.0f;    // Hz; 0 for a drum hit, which sounds at each voice's own frequency
+    int length = 1;         // steps
+    float frequency = 0.0f; // Hz; 0 for a drum hit, which sounds at each voice's own frequency
     float velocity = 1.0f;
 };
 
@@ -80,10 +80,10 @@ struct SynthRecipe {
     float crossfade = 0.05f;
     std::vector<SynthLayer> layers;
 
-    float tempo = 120.0f;  // beats per minute
+    float tempo = 120.0f; // beats per minute
     int stepsPerBeat = 4;
-    int steps = 0;          // length of the sequence in steps
-    float gate = 0.85f;     // fraction of its steps a note is held before its release
+    int steps = 0;      // length of the sequence in steps
+    float gate = 0.85f; // fraction of its steps a note is held before its release
     std::vector<SynthTrack> tracks;
 
     float StepSeconds() const { return 60.0f / tempo / static_cast<float>(stepsPerBeat); }

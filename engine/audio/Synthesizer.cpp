@@ -52,7 +52,7 @@ double Synthesizer::LoopAligned(double rate) const {
 void Synthesizer::RenderNote(const Note& note, std::vector<float>& target, bool growable) const {
     const SynthVoice& voice = *note.voice;
     const double sampleRate = m_recipe.sampleRate;
-    const bool sustained = note.gate < 0.0f;  // no envelope: the layer lasts the whole buffer
+    const bool sustained = note.gate < 0.0f; // no envelope: the layer lasts the whole buffer
     std::size_t frames = sustained ? target.size() / m_channels : Frames(voice.envelope.Length(note.gate));
     if (growable) {
         target.resize(std::max(target.size(), (note.startFrame + frames) * m_channels), 0.0f);
@@ -99,13 +99,10 @@ void Synthesizer::RenderLayers() {
     for (std::size_t index = 0; index < m_recipe.layers.size(); ++index) {
         const SynthLayer& layer = m_recipe.layers[index];
         const bool wholeLoop = m_recipe.loop && layer.duration < 0.0f;
-        Note note{&layer.voice,
-                  layer.voice.frequency,
-                  wholeLoop ? -1.0f : std::max(0.0f, layer.duration),
-                  Frames(layer.start),
-                  layer.voice.volume,
-                  layer.voice.pan,
-                  SeedFor(0, index)};
+        Note note{
+            &layer.voice,        layer.voice.frequency, wholeLoop ? -1.0f : std::max(0.0f, layer.duration),
+            Frames(layer.start), layer.voice.volume,    layer.voice.pan,
+            SeedFor(0, index)};
         if (wholeLoop) {
             note.frequency = LoopAligned(note.frequency);
             note.startFrame = 0;
@@ -125,7 +122,8 @@ void Synthesizer::RenderTracks() {
             const SynthNote& played = track.notes[noteIndex];
             for (std::size_t voiceIndex = 0; voiceIndex < track.instrument.size(); ++voiceIndex) {
                 const SynthVoice& voice = track.instrument[voiceIndex];
-                const double frequency = played.frequency > 0.0f ? played.frequency * voice.ratio : voice.frequency;
+                const double frequency =
+                    played.frequency > 0.0f ? played.frequency * voice.ratio : voice.frequency;
                 const Note note{&voice,
                                 frequency,
                                 static_cast<float>(played.length * stepSeconds * m_recipe.gate),
@@ -171,7 +169,8 @@ std::vector<float> Synthesizer::Mix() {
         for (std::size_t i = 0; i < loopSamples; ++i) {
             float sustained = m_sustained[i];
             if (i < crossfadeSamples) {
-                const float weight = static_cast<float>(i / m_channels) / static_cast<float>(m_crossfadeFrames);
+                const float weight =
+                    static_cast<float>(i / m_channels) / static_cast<float>(m_crossfadeFrames);
                 sustained = sustained * weight + m_sustained[i + loopSamples] * (1.0f - weight);
             }
             mix[i] += sustained;

@@ -22,8 +22,8 @@ private:
     // One voice to render: what, at which pitch, for how long, where in the buffer.
     struct Note {
         const SynthVoice* voice;
-        double frequency;  // Hz, before the voice's sweep and vibrato
-        float gate;        // seconds held
+        double frequency; // Hz, before the voice's sweep and vibrato
+        float gate;       // seconds held
         std::size_t startFrame;
         float gain;
         float pan;

@@ -33,13 +33,13 @@ std::string WavWriter::Encode(const AudioClip& clip) {
     PutU32(out, 36 + dataBytes);
     out += "WAVE";
     out += "fmt ";
-    PutU32(out, 16);  // size of the format chunk
-    PutU16(out, 1);   // integer PCM
+    PutU32(out, 16); // size of the format chunk
+    PutU16(out, 1);  // integer PCM
     PutU16(out, channels);
     PutU32(out, sampleRate);
-    PutU32(out, sampleRate * channels * BYTES_PER_SAMPLE);  // bytes per second
-    PutU16(out, channels * BYTES_PER_SAMPLE);                // bytes per frame
-    PutU16(out, BYTES_PER_SAMPLE * 8);                       // bits per sample
+    PutU32(out, sampleRate * channels * BYTES_PER_SAMPLE); // bytes per second
+    PutU16(out, channels * BYTES_PER_SAMPLE);              // bytes per frame
+    PutU16(out, BYTES_PER_SAMPLE * 8);                     // bits per sample
     out += "data";
     PutU32(out, dataBytes);
     for (const std::int16_t sample : pcm) {
