@@ -1,5 +1,7 @@
 #include "game/core/JsonAsset.hpp"
 
+#include "game/core/Data.hpp"
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 
@@ -15,4 +17,12 @@ std::optional<nlohmann::json> JsonAsset::LoadObject(std::string_view name) {
         return std::nullopt;
     }
     return root;
+}
+
+Data JsonAsset::LoadData(std::string_view name) {
+    const std::optional<nlohmann::json> root = LoadObject(name);
+    if (!root) {
+        return Data{};
+    }
+    return Data::FromJson(*root, std::string(name) + ":");
 }

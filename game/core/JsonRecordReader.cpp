@@ -11,9 +11,9 @@ JsonRecordReader::JsonRecordReader(const nlohmann::json& object, std::string whe
     : m_object(object), m_where(std::move(where)) {}
 
 void JsonRecordReader::LogWrongType(const std::string& where, const nlohmann::json& value,
-                                    std::string_view expected) {
-    engine::Log::Error(where + " holds " + value.type_name() + " where " + std::string(expected) +
-                       " belongs; the default is used");
+                                    std::string_view expected, std::string_view consequence) {
+    engine::Log::Error(where + " holds " + value.type_name() + " where " + std::string(expected) + " belongs; " +
+                       std::string(consequence));
 }
 
 std::string JsonRecordReader::Path(std::string_view member) const {
@@ -173,7 +173,7 @@ bool JsonRecordReader::IsObject(const nlohmann::json& value, const std::string& 
     if (value.is_object()) {
         return true;
     }
-    LogWrongType(where, value, "an object");
+    LogWrongType(where, value, "an object", LEFT_OUT);
     return false;
 }
 
@@ -181,7 +181,7 @@ std::optional<int> JsonRecordReader::IntElement(const nlohmann::json& element, c
     if (std::optional<int> value = AsInt(element)) {
         return value;
     }
-    LogWrongType(where, element, "a 32-bit integer");
+    LogWrongType(where, element, "a 32-bit integer", LEFT_OUT);
     return std::nullopt;
 }
 
@@ -192,7 +192,7 @@ std::optional<std::string> JsonRecordReader::StringElement(const nlohmann::json&
     }
     // A null entry names nothing; it is dropped without complaint.
     if (!element.is_null()) {
-        LogWrongType(where, element, "a string");
+        LogWrongType(where, element, "a string", LEFT_OUT);
     }
     return std::nullopt;
 }

@@ -89,8 +89,10 @@ public:
         return read(JsonRecordReader(element, where));
     }
 
-    // Logs that the value at `where` has the wrong type.
-    static void LogWrongType(const std::string& where, const nlohmann::json& value, std::string_view expected);
+    // Logs that the value at `where` has the wrong type, and what is done instead.
+    static void LogWrongType(const std::string& where, const nlohmann::json& value, std::string_view expected,
+                             std::string_view consequence = "the default is used");
+    static constexpr std::string_view LEFT_OUT = "the entry is left out";
 
 private:
     enum class Presence { Absent, WrongType, Present };

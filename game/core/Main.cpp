@@ -10,7 +10,7 @@ namespace {
 // than read as level 0.
 std::optional<LevelData> ReadLevel(const nlohmann::json& element, const std::string& where) {
     if (!element.is_object()) {
-        JsonRecordReader::LogWrongType(where, element, "an object");
+        JsonRecordReader::LogWrongType(where, element, "an object", JsonRecordReader::LEFT_OUT);
         return std::nullopt;
     }
     const auto id = element.find("id");
