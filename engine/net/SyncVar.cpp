@@ -1,0 +1,19 @@
+#include "engine/net/SyncVar.hpp"
+
+#include "engine/net/NetworkIdentity.hpp"
+
+namespace engine {
+
+SyncVarBase::SyncVarBase(NetworkBehaviour& owner) : m_owner(owner), m_index(owner.AddSyncVar(*this)) {}
+
+bool SyncVarBase::ReplicatesWrites() const {
+    const NetworkIdentity* identity = m_owner.netIdentity();
+    return identity != nullptr && identity->isServer();
+}
+
+bool SyncVarBase::RunsHookOnWrite() const {
+    const NetworkIdentity* identity = m_owner.netIdentity();
+    return identity != nullptr && identity->isServer() && identity->isClient();
+}
+
+} // namespace engine
