@@ -4,7 +4,6 @@
 #include "engine/render/Color32.hpp"
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,12 +27,24 @@ struct Vertex {
 enum class BlendMode : std::uint8_t { Alpha, Additive };
 
 // Where a command falls in the drawing order: sorting layer first (its index in the layer list), then the
-// order within the layer; lower values are drawn first, further back.
+// order within the layer, lower values further back; then distance along the view (the object's z),
+// farther first.
 struct SortKey {
     int layer = 0;
     int order = 0;
+    float distance = 0.0f;
 
-    friend constexpr auto operator<=>(const SortKey&, const SortKey&) = default;
+    friend constexpr bool operator==(const SortKey&, const SortKey&) = default;
+    // Whether `lhs` is drawn before `rhs`.
+    friend constexpr bool operator<(const SortKey& lhs, const SortKey& rhs) {
+        if (lhs.layer != rhs.layer) {
+            return lhs.layer < rhs.layer;
+        }
+        if (lhs.order != rhs.order) {
+            return lhs.order < rhs.order;
+        }
+        return lhs.distance > rhs.distance;
+    }
 };
 
 // Triangles that go to the device in one call: one texture (none for plain colour) and one blend mode.

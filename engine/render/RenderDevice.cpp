@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/SoftwareQuads.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -73,7 +74,10 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
 
 RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo)
     : m_window(window), m_surface(surface), m_renderer(renderer), m_ownsVideo(ownsVideo),
-      m_textures(std::make_unique<TextureCache>(*renderer)) {}
+      m_textures(std::make_unique<TextureCache>(*renderer)) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 RenderDevice::~RenderDevice() {
     m_textures.reset();
@@ -114,9 +118,10 @@ void RenderDevice::SetFullscreen(bool fullscreen) {
     }
 }
 
-void RenderDevice::BeginFrame(Color background) {
-    m_stats = {};
-    const Color32 clear = Color32::From(background);
+void RenderDevice::BeginFrame() { m_stats = {}; }
+
+void RenderDevice::Clear(Color color) {
+    const Color32 clear = Color32::From(color);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
 }
@@ -133,11 +138,17 @@ void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, blend);
         }
+        std::span<const std::uint32_t> indices = batch.indices;
+        if (m_software) {
+            m_softwareIndices.assign(indices.begin(), indices.end());
+            PairQuadsOnMainDiagonal(batch.vertices, m_softwareIndices);
+            indices = m_softwareIndices;
+        }
         const Vertex& first = batch.vertices.front();
         const int result = SDL_RenderGeometryRaw(
             m_renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
             sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()),
-            batch.indices.data(), static_cast<int>(batch.indices.size()), sizeof(std::uint32_t));
+            indices.data(), static_cast<int>(indices.size()), sizeof(std::uint32_t));
         if (result != 0 && !m_drawErrorReported) {
             m_drawErrorReported = true;
             Log::Error(SdlError("Cannot draw triangles"));

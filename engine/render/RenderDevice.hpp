@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,7 +36,7 @@ struct FrameStats {
 // The place frames are drawn: either a resizable landscape window with an accelerated SDL renderer
 // (falling back to SDL's software renderer when there is none), or, headless, SDL's software renderer
 // drawing into a surface in memory, which needs no display and no video subsystem. A frame is
-// BeginFrame (clear), any number of Draw calls (each a draw list seen through a transform into target
+// BeginFrame, any number of Clear and Draw calls (each a draw list seen through a transform into target
 // pixels), then EndFrame (present in a window; headless the pixels simply stay until the next frame).
 // Either kind can read its frame back and save it as a PNG screenshot.
 class RenderDevice {
@@ -56,7 +57,9 @@ public:
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
-    void BeginFrame(Color background);
+    void BeginFrame();
+    // Fills the whole target.
+    void Clear(Color color);
     // Draws `drawList` with `toTarget` taking its positions to target pixels (origin top-left, y down).
     void Draw(const DrawList& drawList, const Affine2D& toTarget);
     void EndFrame();
@@ -67,6 +70,7 @@ public:
     Image ReadFrame() const;
     // Saves the next frame as a PNG at the end of its drawing (just before it is presented).
     void RequestScreenshot(std::filesystem::path path) { m_screenshotPath = std::move(path); }
+    bool ScreenshotRequested() const { return m_screenshotPath.has_value(); }
 
 private:
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo);
@@ -78,6 +82,9 @@ private:
     std::unique_ptr<TextureCache> m_textures;
     FrameStats m_stats;
     std::optional<std::filesystem::path> m_screenshotPath;
+    bool m_software;
+    // The software renderer's copy of a batch's indices, re-paired for it.
+    std::vector<std::uint32_t> m_softwareIndices;
     bool m_drawErrorReported = false;
 };
 

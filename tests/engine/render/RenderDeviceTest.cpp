@@ -25,7 +25,8 @@ std::array<Vertex, 4> PixelQuad(float x0, float y0, float x1, float y1, Color32 
 class RenderDeviceTest : public ::testing::Test {
 protected:
     Image DrawFrame() {
-        m_device->BeginFrame(BACKGROUND);
+        m_device->BeginFrame();
+        m_device->Clear(BACKGROUND);
         m_device->Draw(m_list, {});
         m_device->EndFrame();
         return m_device->ReadFrame();
@@ -78,6 +79,32 @@ TEST_F(RenderDeviceTest, ManySpritesOfTwoTexturesGoInTwoCalls) {
     DrawFrame();
     EXPECT_EQ(m_device->Stats().batches, 2);
     EXPECT_EQ(m_device->Stats().triangles, 200);
+}
+
+TEST_F(RenderDeviceTest, MirroredAndTurnedQuadsShowTheirImageTheRightWayRound) {
+    Image pixels(2, 1, RED);
+    pixels.Set(1, 0, BLUE);
+    const auto texture = Texture::Create(std::move(pixels), TextureFilter::Point);
+    struct Case {
+        const char* name;
+        std::array<Vertex, 4> corners;
+        Color32 left;
+        Color32 right;
+    };
+    const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, WHITE, u, v}; };
+    const Case cases[] = {
+        {"upright", {corner(0, 0, 0, 0), corner(64, 0, 1, 0), corner(64, 32, 1, 1), corner(0, 32, 0, 1)}, RED, BLUE},
+        {"mirrored", {corner(64, 0, 0, 0), corner(0, 0, 1, 0), corner(0, 32, 1, 1), corner(64, 32, 0, 1)}, BLUE, RED},
+        {"turned half way", {corner(64, 32, 0, 0), corner(0, 32, 1, 0), corner(0, 0, 1, 1), corner(64, 0, 0, 1)}, BLUE, RED},
+        {"mirrored upside down", {corner(0, 32, 0, 0), corner(64, 32, 1, 0), corner(64, 0, 1, 1), corner(0, 0, 0, 1)}, RED, BLUE},
+    };
+    for (const Case& c : cases) {
+        m_list.Clear();
+        m_list.AppendQuad({}, texture.get(), BlendMode::Alpha, c.corners);
+        const Image frame = DrawFrame();
+        EXPECT_EQ(frame.At(16, 16), c.left) << c.name;
+        EXPECT_EQ(frame.At(48, 16), c.right) << c.name;
+    }
 }
 
 TEST_F(RenderDeviceTest, ChangedAndReplacedTexturesAreUploadedAgain) {

@@ -56,7 +56,8 @@ TEST(SoftwareFrame, PrimitivesSeenThroughTheCameraLandOnTheirPixels) {
     const float unitsPerPixel = 0.5f / static_cast<float>(font->PixelSize());
     text.AppendTo(list, {1, 0}, Affine2D::TRS({0, 1.5f}, 0.0f, {unitsPerPixel, unitsPerPixel}), white);
 
-    device->BeginFrame({0.1f, 0.1f, 0.1f, 1.0f});
+    device->BeginFrame();
+    device->Clear({0.1f, 0.1f, 0.1f, 1.0f});
     device->Draw(list, view.WorldToTarget());
     device->EndFrame();
     const Image frame = device->ReadFrame();

@@ -1,0 +1,52 @@
+#include "engine/render/RenderSystem.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {
+    assert(m_device && "RenderSystem needs a device: check RenderDevice::OpenWindow / CreateHeadless succeeded");
+    Screen::SetSize(m_device->Width(), m_device->Height());
+}
+
+void RenderSystem::Render() {
+    Screen::SetSize(m_device->Width(), m_device->Height());
+    if (m_device->IsHeadless() && !m_drawEveryFrame && !m_device->ScreenshotRequested()) {
+        return;
+    }
+    std::vector<Camera*> cameras;
+    std::ranges::copy_if(Camera::all(), std::back_inserter(cameras),
+                         [](const Camera* camera) { return camera->isActiveAndEnabled(); });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    m_device->BeginFrame();
+    if (cameras.empty()) {
+        m_device->Clear(Color::black());
+    }
+    for (const Camera* camera : cameras) {
+        DrawCamera(*camera);
+    }
+    m_device->EndFrame();
+}
+
+void RenderSystem::DrawCamera(const Camera& camera) {
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        m_device->Clear(camera.backgroundColor());
+    }
+    const CameraView view = camera.view();
+    const Bounds2D visible = view.WorldBounds();
+    m_drawList.Clear();
+    for (const Renderer* renderer : Renderer::all()) {
+        if (renderer->isActiveAndEnabled() && renderer->worldBounds().Overlaps(visible)) {
+            renderer->Draw(m_drawList, visible);
+        }
+    }
+    m_device->Draw(m_drawList, view.WorldToTarget());
+}
+
+} // namespace engine

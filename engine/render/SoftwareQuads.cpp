@@ -1,0 +1,38 @@
+#include "engine/render/SoftwareQuads.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool IsAxisAligned(const Vertex& from, const Vertex& to) { return from.x == to.x || from.y == to.y; }
+
+} // namespace
+
+void PairQuadsOnMainDiagonal(std::span<const Vertex> vertices, std::span<std::uint32_t> indices) {
+    std::size_t i = 0;
+    while (i + 6 <= indices.size()) {
+        const std::uint32_t a = indices[i];
+        const std::uint32_t b = indices[i + 1];
+        const std::uint32_t c = indices[i + 2];
+        const std::uint32_t d = indices[i + 5];
+        if (indices[i + 3] != a || indices[i + 4] != c) {
+            i += 3;
+            continue;
+        }
+        const Vertex& va = vertices[a];
+        const Vertex& vb = vertices[b];
+        const Vertex& vc = vertices[c];
+        const Vertex& vd = vertices[d];
+        const bool rectangle = IsAxisAligned(va, vb) && IsAxisAligned(vb, vc) && IsAxisAligned(vc, vd) &&
+                               IsAxisAligned(vd, va);
+        if (rectangle && (vc.x - va.x) * (vc.y - va.y) < 0.0f) {
+            const std::uint32_t repaired[6] = {b, c, d, b, d, a};
+            std::ranges::copy(repaired, indices.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        i += 6;
+    }
+}
+
+} // namespace engine
