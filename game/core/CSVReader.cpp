@@ -7,14 +7,16 @@
 
 namespace Kelp::Localization {
 
-CsvGrid::CsvGrid(int width, std::vector<std::vector<std::string>> rows) : m_width(width), m_rows(std::move(rows)) {}
+CsvGrid::CsvGrid(int width, std::vector<std::vector<std::string>> rows)
+    : m_width(width), m_rows(std::move(rows)) {}
 
 const std::string* CsvGrid::at(int column, int row) const {
     if (column < 0 || row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) {
         return nullptr;
     }
     const std::vector<std::string>& cells = m_rows[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(column) < cells.size() ? &cells[static_cast<std::size_t>(column)] : nullptr;
+    return static_cast<std::size_t>(column) < cells.size() ? &cells[static_cast<std::size_t>(column)]
+                                                           : nullptr;
 }
 
 namespace {

@@ -18,8 +18,7 @@ public:
     static std::optional<nlohmann::json> LoadObject(std::string_view name);
 
     // A catalogue record read by `T::FromJson`; the empty record when the asset cannot be read.
-    template <class T>
-    static T LoadRecord(std::string_view name) {
+    template <class T> static T LoadRecord(std::string_view name) {
         const std::optional<nlohmann::json> root = LoadObject(name);
         if (!root) {
             return T{};

@@ -12,8 +12,8 @@ JsonRecordReader::JsonRecordReader(const nlohmann::json& object, std::string whe
 
 void JsonRecordReader::LogWrongType(const std::string& where, const nlohmann::json& value,
                                     std::string_view expected, std::string_view consequence) {
-    engine::Log::Error(where + " holds " + value.type_name() + " where " + std::string(expected) + " belongs; " +
-                       std::string(consequence));
+    engine::Log::Error(where + " holds " + value.type_name() + " where " + std::string(expected) +
+                       " belongs; " + std::string(consequence));
 }
 
 std::string JsonRecordReader::Path(std::string_view member) const {
@@ -100,52 +100,47 @@ std::optional<float> AsFloat(const nlohmann::json& value) {
 
 } // namespace
 
-int JsonRecordReader::Int(std::string_view member, int onWrongType) const {
+template <class T, class Convert>
+T JsonRecordReader::Scalar(std::string_view member, T onWrongType, Convert convert,
+                           std::string_view expected) const {
     const Lookup found = Find(member);
     if (found.presence == Presence::Absent) {
-        return 0;
+        return T{};
     }
-    if (const std::optional<int> value = AsInt(*found.value)) {
-        return *value;
+    if (std::optional<T> value = convert(*found.value)) {
+        return std::move(*value);
     }
-    LogWrongType(Path(member), *found.value, "a 32-bit integer");
+    LogWrongType(Path(member), *found.value, expected);
     return onWrongType;
+}
+
+int JsonRecordReader::Int(std::string_view member, int onWrongType) const {
+    return Scalar(member, onWrongType, &AsInt, "a 32-bit integer");
 }
 
 float JsonRecordReader::Float(std::string_view member, float onWrongType) const {
-    const Lookup found = Find(member);
-    if (found.presence == Presence::Absent) {
-        return 0.0f;
-    }
-    if (const std::optional<float> value = AsFloat(*found.value)) {
-        return *value;
-    }
-    LogWrongType(Path(member), *found.value, "a number");
-    return onWrongType;
+    return Scalar(member, onWrongType, &AsFloat, "a number");
 }
 
 bool JsonRecordReader::Bool(std::string_view member, bool onWrongType) const {
-    const Lookup found = Find(member);
-    if (found.presence == Presence::Absent) {
-        return false;
-    }
-    if (found.value->is_boolean()) {
-        return found.value->get<bool>();
-    }
-    LogWrongType(Path(member), *found.value, "true or false");
-    return onWrongType;
+    return Scalar(
+        member, onWrongType,
+        [](const nlohmann::json& value) {
+            return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+        },
+        "true or false");
 }
 
 std::string JsonRecordReader::String(std::string_view member, const std::string& onWrongType) const {
-    const Lookup found = Find(member);
-    if (found.presence == Presence::Absent || found.value->is_null()) {
-        return {};
-    }
-    if (found.value->is_string()) {
-        return found.value->get<std::string>();
-    }
-    LogWrongType(Path(member), *found.value, "a string");
-    return onWrongType;
+    return Scalar(
+        member, onWrongType,
+        [](const nlohmann::json& value) -> std::optional<std::string> {
+            if (value.is_null()) {
+                return std::string();
+            }
+            return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+        },
+        "a string");
 }
 
 std::optional<std::string> JsonRecordReader::OptionalString(std::string_view member) const {
@@ -202,6 +197,7 @@ std::vector<std::string> JsonRecordReader::StringList(std::string_view member,
     return List(member, onWrongType, &StringElement);
 }
 
-std::vector<int> JsonRecordReader::IntList(std::string_view member, const std::vector<int>& onWrongType) const {
+std::vector<int> JsonRecordReader::IntList(std::string_view member,
+                                           const std::vector<int>& onWrongType) const {
     return List(member, onWrongType, &IntElement);
 }

@@ -30,8 +30,7 @@ public:
     std::optional<std::string> OptionalString(std::string_view member) const;
 
     // A nested record read by `read` (called with a reader of the nested object and the fallback).
-    template <class T, class Read>
-    T Record(std::string_view member, const T& onWrongType, Read read) const {
+    template <class T, class Read> T Record(std::string_view member, const T& onWrongType, Read read) const {
         const Lookup found = FindObject(member);
         if (found.presence == Presence::Absent) {
             return T{};
@@ -82,7 +81,8 @@ public:
     static std::optional<std::string> StringElement(const nlohmann::json& element, const std::string& where);
     // Reads an element that must be an object with `read`; anything else is logged and left out.
     template <class T, class Read>
-    static std::optional<T> ObjectElement(const nlohmann::json& element, const std::string& where, Read read) {
+    static std::optional<T> ObjectElement(const nlohmann::json& element, const std::string& where,
+                                          Read read) {
         if (!IsObject(element, where)) {
             return std::nullopt;
         }
@@ -102,6 +102,9 @@ private:
     };
 
     Lookup Find(std::string_view member) const;
+    // A present member converted by `convert`, which gives nothing for a value of the wrong type.
+    template <class T, class Convert>
+    T Scalar(std::string_view member, T onWrongType, Convert convert, std::string_view expected) const;
     Lookup FindObject(std::string_view member) const;
     Lookup FindArray(std::string_view member) const;
     JsonRecordReader Nested(const nlohmann::json& object, std::string_view member) const;

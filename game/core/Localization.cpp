@@ -14,7 +14,8 @@ Localization::Walk Localization::Find(std::string_view keyPath) const {
     std::size_t begin = 0;
     while (true) {
         const std::size_t dot = keyPath.find('.', begin);
-        const std::string_view segment = keyPath.substr(begin, dot == std::string_view::npos ? dot : dot - begin);
+        const std::string_view segment =
+            keyPath.substr(begin, dot == std::string_view::npos ? dot : dot - begin);
         const auto found = std::find_if(walk.list->begin(), walk.list->end(),
                                         [segment](const Node& node) { return node.key == segment; });
         if (found == walk.list->end()) {
@@ -104,7 +105,7 @@ std::optional<Localization> Localization::Parse(std::string_view text, const std
                                                 std::string& error) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        error = "not valid JSON";
+        error = "is not valid JSON";
         return std::nullopt;
     }
     if (!root.is_object()) {

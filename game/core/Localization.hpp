@@ -39,7 +39,8 @@ public:
     // A tree from a language file's text; nothing, with `error` describing why, when the text is not
     // a JSON object. Damaged members are logged and read as their defaults; nodes nested deeper than
     // MAX_DEPTH levels are left out.
-    static std::optional<Localization> Parse(std::string_view text, const std::string& where, std::string& error);
+    static std::optional<Localization> Parse(std::string_view text, const std::string& where,
+                                             std::string& error);
 
     static constexpr int MAX_DEPTH = 32;
 

@@ -80,8 +80,8 @@ RewardType ReadRewardType(const JsonRecordReader& reader) {
 }
 
 RewardItemData ReadRewardItem(const JsonRecordReader& reader) {
-    return {ReadRewardType(reader), reader.String("id", {}), reader.String("icon", {}), reader.Int("amount", 0),
-            reader.String("name_key", {})};
+    return {ReadRewardType(reader), reader.String("id", {}), reader.String("icon", {}),
+            reader.Int("amount", 0), reader.String("name_key", {})};
 }
 
 } // namespace

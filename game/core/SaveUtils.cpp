@@ -27,8 +27,8 @@ namespace {
 
 void MoveDamagedFileAside(const std::filesystem::path& path, const std::string& problem) {
     if (const std::optional<std::filesystem::path> aside = engine::TextFile::MoveAside(path)) {
-        engine::Log::Error("SaveUtils: " + path.string() + " " + problem + "; it was kept as " + aside->string() +
-                           " and the defaults are used");
+        engine::Log::Error("SaveUtils: " + path.string() + " " + problem + "; it was kept as " +
+                           aside->string() + " and the defaults are used");
     } else {
         engine::Log::Error("SaveUtils: " + path.string() + " " + problem +
                            "; it could not be moved aside and the defaults are used");
@@ -44,7 +44,8 @@ std::optional<nlohmann::json> SaveUtils::ReadJsonObject(const std::filesystem::p
     }
     const std::optional<std::string> text = engine::TextFile::Read(path);
     if (!text) {
-        engine::Log::Error("SaveUtils: " + path.string() + " exists but could not be read; the defaults are used");
+        engine::Log::Error("SaveUtils: " + path.string() +
+                           " exists but could not be read; the defaults are used");
         return std::nullopt;
     }
     nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
@@ -59,7 +60,8 @@ std::optional<nlohmann::json> SaveUtils::ReadJsonObject(const std::filesystem::p
     return root;
 }
 
-bool SaveUtils::WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& value, int indent) {
+bool SaveUtils::WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& value,
+                          int indent) {
     // Strings that are not valid UTF-8 are written with replacement characters rather than failing
     // the whole save.
     const std::string text = value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -25,17 +25,14 @@ public:
     static std::filesystem::path InternalPath(std::string_view fileName);
 
     // Compact JSON, replacing the file; false (with an error logged) when it could not be written.
-    template <class T>
-    static bool InternalSaveJson(std::string_view fileName, const T& savingObject) {
+    template <class T> static bool InternalSaveJson(std::string_view fileName, const T& savingObject) {
         return WriteJson(InternalPath(fileName), nlohmann::ordered_json(savingObject), COMPACT);
     }
-    template <class T>
-    static T InternalLoadJson(std::string_view fileName, T defaultObject) {
+    template <class T> static T InternalLoadJson(std::string_view fileName, T defaultObject) {
         return LoadJson(InternalPath(fileName), std::move(defaultObject));
     }
     // Overlays the file's members onto `obj` when the file exists and holds a JSON object.
-    template <class T>
-    static T PopulateJson(std::string_view fileName, T obj) {
+    template <class T> static T PopulateJson(std::string_view fileName, T obj) {
         const std::filesystem::path path = InternalPath(fileName);
         if (const std::optional<nlohmann::json> root = ReadJsonObject(path)) {
             PopulateFromJson(*root, obj, path.filename().string() + ":");
@@ -45,12 +42,10 @@ public:
     static bool InternalDelete(std::string_view fileName);
 
     // Indented JSON, replacing the file.
-    template <class T>
-    static bool SaveJson(const std::filesystem::path& filePath, const T& savingObject) {
+    template <class T> static bool SaveJson(const std::filesystem::path& filePath, const T& savingObject) {
         return WriteJson(filePath, nlohmann::ordered_json(savingObject), INDENTED);
     }
-    template <class T>
-    static T LoadJson(const std::filesystem::path& filePath, T defaultObject) {
+    template <class T> static T LoadJson(const std::filesystem::path& filePath, T defaultObject) {
         const std::optional<nlohmann::json> root = ReadJsonObject(filePath);
         if (!root) {
             return defaultObject;

@@ -7,8 +7,8 @@
 namespace {
 
 ShopItemData ReadShopItem(const JsonRecordReader& reader) {
-    return {reader.String("id", {}), reader.String("icon", {}), reader.Int("price", 0), reader.String("name_key", {}),
-            reader.String("description_key", {})};
+    return {reader.String("id", {}), reader.String("icon", {}), reader.Int("price", 0),
+            reader.String("name_key", {}), reader.String("description_key", {})};
 }
 
 } // namespace

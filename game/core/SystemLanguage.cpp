@@ -7,32 +7,74 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 43> NAMES{
-    "Afrikaans", "Arabic",    "Basque",     "Belarusian", "Bulgarian",     "Catalan",           "Chinese",
-    "Czech",     "Danish",    "Dutch",      "English",    "Estonian",      "Faroese",           "Finnish",
-    "French",    "German",    "Greek",      "Hebrew",     "Hungarian",     "Icelandic",         "Indonesian",
-    "Italian",   "Japanese",  "Korean",     "Latvian",    "Lithuanian",    "Norwegian",         "Polish",
-    "Portuguese", "Romanian", "Russian",    "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
-    "Swedish",   "Thai",      "Turkish",    "Ukrainian",  "Vietnamese",    "ChineseSimplified", "ChineseTraditional",
-    "Unknown"};
+constexpr std::array<std::string_view, 43> NAMES{"Afrikaans",
+                                                 "Arabic",
+                                                 "Basque",
+                                                 "Belarusian",
+                                                 "Bulgarian",
+                                                 "Catalan",
+                                                 "Chinese",
+                                                 "Czech",
+                                                 "Danish",
+                                                 "Dutch",
+                                                 "English",
+                                                 "Estonian",
+                                                 "Faroese",
+                                                 "Finnish",
+                                                 "French",
+                                                 "German",
+                                                 "Greek",
+                                                 "Hebrew",
+                                                 "Hungarian",
+                                                 "Icelandic",
+                                                 "Indonesian",
+                                                 "Italian",
+                                                 "Japanese",
+                                                 "Korean",
+                                                 "Latvian",
+                                                 "Lithuanian",
+                                                 "Norwegian",
+                                                 "Polish",
+                                                 "Portuguese",
+                                                 "Romanian",
+                                                 "Russian",
+                                                 "SerboCroatian",
+                                                 "Slovak",
+                                                 "Slovenian",
+                                                 "Spanish",
+                                                 "Swedish",
+                                                 "Thai",
+                                                 "Turkish",
+                                                 "Ukrainian",
+                                                 "Vietnamese",
+                                                 "ChineseSimplified",
+                                                 "ChineseTraditional",
+                                                 "Unknown"};
 
 // ISO 639-1 codes of the locale names; Chinese is refined by region below.
 constexpr std::array<std::pair<std::string_view, SystemLanguage>, 44> CODES{{
-    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-    {"zh", SystemLanguage::Chinese},   {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
-    {"nl", SystemLanguage::Dutch},     {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},
-    {"fo", SystemLanguage::Faroese},   {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
-    {"de", SystemLanguage::German},    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"it", SystemLanguage::Italian},   {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-    {"lv", SystemLanguage::Latvian},   {"lt", SystemLanguage::Lithuanian}, {"no", SystemLanguage::Norwegian},
-    {"nb", SystemLanguage::Norwegian}, {"nn", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
-    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},  {"ru", SystemLanguage::Russian},
-    {"sh", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
-    {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak}, {"sl", SystemLanguage::Slovenian},
-    {"es", SystemLanguage::Spanish},   {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},   {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+    {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+    {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+    {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+    {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+    {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+    {"no", SystemLanguage::Norwegian},     {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+    {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
+    {"hr", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+    {"sk", SystemLanguage::Slovak},        {"sl", SystemLanguage::Slovenian},
+    {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
+    {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
 }};
 
 } // namespace
@@ -68,7 +110,8 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
             return language;
         }
         const std::string_view region = locale.substr(code.size());
-        const bool traditional = region.starts_with("_TW") || region.starts_with("_HK") || region.starts_with("_MO");
+        const bool traditional =
+            region.starts_with("_TW") || region.starts_with("_HK") || region.starts_with("_MO");
         return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
     }
     return SystemLanguage::Unknown;

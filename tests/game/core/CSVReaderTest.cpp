@@ -9,8 +9,8 @@
 
 namespace {
 
-using Kelp::Localization::CSVReader;
 using Kelp::Localization::CsvGrid;
+using Kelp::Localization::CSVReader;
 using Fields = std::vector<std::string>;
 
 TEST(CSVReader, SplitsALineByTheFieldRules) {

@@ -38,8 +38,7 @@ protected:
     Data m_defaults;
 };
 
-template <class Element>
-std::set<std::string> UniqueNames(const std::vector<Element>& elements) {
+template <class Element> std::set<std::string> UniqueNames(const std::vector<Element>& elements) {
     std::set<std::string> names;
     for (const Element& element : elements) {
         EXPECT_FALSE(element.m_name.empty());

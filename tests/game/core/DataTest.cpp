@@ -64,7 +64,8 @@ TEST_F(DataTest, SavedGameReadsBackEqual) {
     data.SetSettings(settings);
     ASSERT_TRUE(SaveUtils::InternalSaveJson("data.bin", data));
     EXPECT_EQ(SaveUtils::PopulateJson("data.bin", Data{}), data);
-    EXPECT_NE(engine::TextFile::Read(m_folder / "data.bin").value_or("").find(R"("sound":0.3,)"), std::string::npos)
+    EXPECT_NE(engine::TextFile::Read(m_folder / "data.bin").value_or("").find(R"("sound":0.3,)"),
+              std::string::npos)
         << "floats are written in their shortest form";
 }
 
@@ -103,7 +104,9 @@ TEST_F(DataTest, ValueOfTheWrongTypeIsLoggedAndKeepsTheDefaultOfThatFieldOnly) {
         {R"({"main":{"coins":1e12}})", "main.coins", [&](const Data& d) { EXPECT_EQ(d.Main().m_coins, 40); }},
         {R"({"main":{"coins":2.5}})", "main.coins", [&](const Data& d) { EXPECT_EQ(d.Main().m_coins, 40); }},
         {R"({"main":{"unlocked_levels":[{"id":2},"x",{"id":"y"},{"id":3}]}})", "main.unlocked_levels[1]",
-         [](const Data& d) { EXPECT_EQ(d.Main().m_levels, (std::vector<LevelData>{{2}, {3}})); }},
+         [](const Data& d) {
+             EXPECT_EQ(d.Main().m_levels, (std::vector<LevelData>{{2}, {3}}));
+         }},
         {R"({"main":{"unlocked_chests":5}})", "main.unlocked_chests",
          [&](const Data& d) { EXPECT_EQ(d.Main().m_chests, defaults.Main().m_chests); }},
         {R"({"main":{"unlocked_skin":{"head":["cap",7,null],"body":"x"}}})", "main.unlocked_skin.head[1]",

@@ -40,12 +40,12 @@ TEST(Localization, MissingSegmentGivesTheNotFoundTextAndAnError) {
         const char* path;
         const char* segment;
     };
-    for (const Case c : {Case{"ui.title.b", "b"}, Case{"menu.title", "menu"}, Case{"ui.dialog.cancel", "cancel"},
-                         Case{"ui..ok", ""}}) {
+    for (const Case c : {Case{"ui.title.b", "b"}, Case{"menu.title", "menu"},
+                         Case{"ui.dialog.cancel", "cancel"}, Case{"ui..ok", ""}}) {
         engine::CaptureLogSink::Scope capture;
         EXPECT_EQ(tree.GetTextByKey(c.path), "Node '" + std::string(c.segment) + "' not found!") << c.path;
-        EXPECT_TRUE(capture->Contains(LogLevel::Error, "LocalizationManager::Node '" + std::string(c.segment) +
-                                                           "' not found!"));
+        EXPECT_TRUE(capture->Contains(LogLevel::Error, "LocalizationManager::Node '" +
+                                                           std::string(c.segment) + "' not found!"));
     }
 }
 
@@ -62,12 +62,12 @@ TEST(Localization, NodeLookupsReturnTheNodeOrTheListItIsLookedUpIn) {
 TEST(Localization, BrokenFilesAreRefusedAndDamagedMembersReadAsDefaults) {
     std::string error;
     EXPECT_FALSE(Localization::Parse(R"({"nodes":[{"key":"a")", "x:", error).has_value());
-    EXPECT_EQ(error, "not valid JSON");
+    EXPECT_EQ(error, "is not valid JSON");
     EXPECT_FALSE(Localization::Parse("[1]", "x:", error).has_value());
 
     engine::CaptureLogSink::Scope capture;
-    const Localization tree =
-        Parsed(R"({"language":"Martian","nodes":[{"key":5,"value":"v"},7,{"key":"k","value":["x"],"expand":false}]})");
+    const Localization tree = Parsed(
+        R"({"language":"Martian","nodes":[{"key":5,"value":"v"},7,{"key":"k","value":["x"],"expand":false}]})");
     EXPECT_EQ(tree.language, SystemLanguage::English);
     ASSERT_EQ(tree.nodes.size(), 2u);
     EXPECT_EQ(tree.nodes[0].key, "");

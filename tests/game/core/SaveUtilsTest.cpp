@@ -1,5 +1,5 @@
-#include "game/core/Data.hpp"
 #include "game/core/SaveUtils.hpp"
+#include "game/core/Data.hpp"
 
 #include "TestDataFolder.hpp"
 
@@ -35,7 +35,8 @@ TEST_F(SaveUtilsTest, MissingFileGivesTheDefaultQuietly) {
 }
 
 TEST_F(SaveUtilsTest, DamagedFileIsKeptAsideAndTheDefaultIsUsed) {
-    for (const std::string damaged : {"{\"main\":{\"coins\":1", "", "[1,2,3]", "\"text\"", "\xff\xfe\x00garbage"}) {
+    for (const std::string damaged :
+         {"{\"main\":{\"coins\":1", "", "[1,2,3]", "\"text\"", "\xff\xfe\x00garbage"}) {
         SCOPED_TRACE(damaged);
         fs::remove_all(m_folder.path());
         fs::create_directories(m_folder.path());
@@ -47,7 +48,8 @@ TEST_F(SaveUtilsTest, DamagedFileIsKeptAsideAndTheDefaultIsUsed) {
         EXPECT_EQ(engine::TextFile::Read(m_folder / "data.bin.broken-1").value_or("<none>"), damaged)
             << "the damaged file is kept as it was";
         ASSERT_TRUE(SaveUtils::InternalSaveJson("data.bin", SomeData()));
-        EXPECT_TRUE(fs::exists(m_folder / "data.bin.broken-1")) << "a later save leaves the damaged copy alone";
+        EXPECT_TRUE(fs::exists(m_folder / "data.bin.broken-1"))
+            << "a later save leaves the damaged copy alone";
     }
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh game for one test: its own persistent data folder (so its own settings store and saved
+// game), a new run of the persistent singletons, a headless engine and the context template.
+
+#include "TestDataFolder.hpp"
+
+#include "game/core/Context.hpp"
+#include "game/core/ContextStartup.hpp"
+#include "game/core/SingletonRun.hpp"
+
+#include "engine/core/Engine.hpp"
+
+#include <gtest/gtest.h>
+
+class GameCoreFixture : public ::testing::Test {
+protected:
+    GameCoreFixture() {
+        SingletonRun::BeginNext();
+        ContextStartup::Clear();
+        Context::RegisterTemplate();
+    }
+
+    // A fresh engine (and run) over the same data folder, as when the game is started again.
+    void Restart() {
+        m_engine.reset();
+        SingletonRun::BeginNext();
+        m_engine = std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
+    }
+
+    TestDataFolder m_folder;
+    std::unique_ptr<engine::Engine> m_engine =
+        std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
+};
