@@ -367,7 +367,11 @@ void NetworkClient::OnChangeOwner(const ChangeOwnerMessage& message) {
 void NetworkClient::OnState(const EntityStateMessage& message) {
     NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
-        Log::Error("State for unknown object " + std::to_string(message.netId) + " ignored");
+        // The host's client shares the server's objects, which may be gone before the queued state
+        // arrives a frame later.
+        if (!m_local) {
+            Log::Error("State for unknown object " + std::to_string(message.netId) + " ignored");
+        }
         return;
     }
     if (!m_local && !identity->DeserializeState(message.payload, false)) {

@@ -1,5 +1,6 @@
 #include "engine/net/SyncVar.hpp"
 
+#include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 
 namespace engine {
@@ -12,8 +13,8 @@ bool SyncVarBase::ReplicatesWrites() const {
 }
 
 bool SyncVarBase::RunsHookOnWrite() const {
-    const NetworkIdentity* identity = m_owner.netIdentity();
-    return identity != nullptr && identity->isServer() && identity->isClient();
+    const NetworkClient* client = NetworkClient::activeInstance();
+    return ReplicatesWrites() && client != nullptr && client->isLocal();
 }
 
 } // namespace engine
