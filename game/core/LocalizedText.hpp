@@ -2,13 +2,12 @@
 // The behaviour shared by the components that show the text of a localization key on a text display
 // of their own object: the text is set when the scene starts and again after every language change.
 
+#include "game/core/ComponentExtensions.hpp"
 #include "game/core/LocalizationManager.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/core/TypeName.hpp"
 
 #include <optional>
 #include <string>
@@ -19,7 +18,7 @@ public:
     const std::string& Key() const { return m_key; }
     void setKey(std::string key) { m_key = std::move(key); }
 
-    void Awake() override { m_text = FindRequiredDisplay(); }
+    void Awake() override { m_text = ComponentExtensions::GetRequiredComponent<Display>(*this); }
 
     void Start() override {
         Refresh();
@@ -47,8 +46,6 @@ protected:
     engine::Ref<Display> m_text;
 
 private:
-    Display* FindRequiredDisplay();
-
     void Refresh() {
         LocalizationManager* manager = LocalizationManager::Instance();
         if (m_text && manager != nullptr) {
@@ -58,12 +55,3 @@ private:
 
     std::optional<engine::Event<>::Token> m_listener;
 };
-
-template <class Display> Display* LocalizedText<Display>::FindRequiredDisplay() {
-    Display* display = GetComponent<Display>();
-    if (display == nullptr) {
-        engine::Log::Error("Ожидается компонент типа " + engine::TypeName<Display>() + ", но он отсутствует",
-                           gameObject());
-    }
-    return display;
-}
