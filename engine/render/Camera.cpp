@@ -13,11 +13,17 @@ std::vector<Camera*>& Instances() {
 }
 } // namespace
 
-Camera::Camera() { Instances().push_back(this); }
+Camera::Camera() {
+    Instances().push_back(this);
+}
 
-Camera::~Camera() { std::erase(Instances(), this); }
+Camera::~Camera() {
+    std::erase(Instances(), this);
+}
 
-const std::vector<Camera*>& Camera::all() { return Instances(); }
+const std::vector<Camera*>& Camera::all() {
+    return Instances();
+}
 
 Camera* Camera::main() {
     Camera* firstActive = nullptr;
@@ -33,8 +39,12 @@ Camera* Camera::main() {
     return firstActive;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 CameraView Camera::view() const {
     CameraView result;

@@ -73,11 +73,13 @@ public:
                        std::size_t indexCount);
     // Room for `quadCount` quads whose triangles are already indexed: fill four corners per quad, in
     // order around it.
-    std::span<Vertex> AllocateQuads(SortKey key, const Texture* texture, BlendMode blend, std::size_t quadCount);
+    std::span<Vertex> AllocateQuads(SortKey key, const Texture* texture, BlendMode blend,
+                                    std::size_t quadCount);
     void Append(SortKey key, const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                 std::span<const std::uint32_t> indices);
     // Two triangles over four corners given in order around the quad.
-    void AppendQuad(SortKey key, const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners);
+    void AppendQuad(SortKey key, const Texture* texture, BlendMode blend,
+                    const std::array<Vertex, 4>& corners);
 
     void Clear();
     bool Empty() const { return m_commands.empty(); }

@@ -58,8 +58,12 @@ Font::~Font() {
     TTF_Quit();
 }
 
-int Font::LineHeight() const { return TTF_FontLineSkip(m_font); }
-int Font::Height() const { return TTF_FontHeight(m_font); }
+int Font::LineHeight() const {
+    return TTF_FontLineSkip(m_font);
+}
+int Font::Height() const {
+    return TTF_FontHeight(m_font);
+}
 
 int Font::Kerning(char32_t previous, char32_t next) const {
     return TTF_GetFontKerningSizeGlyphs32(m_font, Provided(previous), Provided(next));

@@ -20,7 +20,7 @@ Image::Image(int width, int height, Color32 fill)
 
 std::optional<Image> Image::Load(const std::filesystem::path& path) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(path.c_str()),
-                                                                          &SDL_FreeSurface);
+                                                                           &SDL_FreeSurface);
     if (!surface) {
         Log::Error("Cannot load image '" + path.string() + "': " + IMG_GetError());
         return std::nullopt;

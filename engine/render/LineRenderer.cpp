@@ -12,7 +12,9 @@ namespace {
 constexpr float CORNER_REACH = 1.5f;
 } // namespace
 
-void LineRenderer::setPositionCount(int count) { m_positions.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::setPositionCount(int count) {
+    m_positions.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 bool LineRenderer::IsIndexValid(int index, const char* operation) const {
     if (index >= 0 && index < positionCount()) {
@@ -31,10 +33,13 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    return IsIndexValid(index, "GetPosition") ? m_positions[static_cast<std::size_t>(index)] : Vector3::zero();
+    return IsIndexValid(index, "GetPosition") ? m_positions[static_cast<std::size_t>(index)]
+                                              : Vector3::zero();
 }
 
-Affine2D LineRenderer::PointsToWorld() const { return m_useWorldSpace ? Affine2D{} : transform().localToWorld(); }
+Affine2D LineRenderer::PointsToWorld() const {
+    return m_useWorldSpace ? Affine2D{} : transform().localToWorld();
+}
 
 Bounds2D LineRenderer::worldBounds() const {
     Bounds2D bounds;

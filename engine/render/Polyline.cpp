@@ -13,7 +13,9 @@ namespace {
 constexpr float MITER_LIMIT = 3.0f;
 constexpr float SAME_POINT = 1e-6f;
 
-Vector2 Normal(Vector2 direction) { return {-direction.y, direction.x}; }
+Vector2 Normal(Vector2 direction) {
+    return {-direction.y, direction.x};
+}
 
 // World-space points without repeats; a loop ends with its first point again.
 std::vector<Vector2> Path(std::span<const Vector2> points, bool loop, const Affine2D& toWorld) {
@@ -61,7 +63,8 @@ void AppendPolyline(DrawList& drawList, SortKey key, std::span<const Vector2> po
     const float length = distance.back();
 
     const std::size_t last = path.size() - 1;
-    const DrawList::Triangles room = drawList.Allocate(key, nullptr, BlendMode::Alpha, path.size() * 2, last * 6);
+    const DrawList::Triangles room =
+        drawList.Allocate(key, nullptr, BlendMode::Alpha, path.size() * 2, last * 6);
     for (std::size_t i = 0; i < path.size(); ++i) {
         const bool atStart = i == 0;
         const bool atEnd = i == last;

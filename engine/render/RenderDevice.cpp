@@ -1,7 +1,7 @@
 #include "engine/render/RenderDevice.hpp"
 
-#include "engine/render/DrawList.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/SoftwareQuads.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -17,7 +17,9 @@ static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == of
 
 namespace {
 
-std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string SdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window& window, bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
@@ -39,8 +41,8 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& set
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (window == nullptr) {
         Log::Error(SdlError("Cannot open the window"));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,7 +62,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         Log::Error(SdlError("Cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
-                                " frame surface"));
+                            " frame surface"));
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -118,7 +120,9 @@ void RenderDevice::SetFullscreen(bool fullscreen) {
     }
 }
 
-void RenderDevice::BeginFrame() { m_stats = {}; }
+void RenderDevice::BeginFrame() {
+    m_stats = {};
+}
 
 void RenderDevice::Clear(Color color) {
     const Color32 clear = Color32::From(color);
@@ -132,7 +136,8 @@ void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
         if (batch.texture != nullptr && texture == nullptr) {
             return;
         }
-        const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode blend =
+            batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, blend);
         } else {
@@ -147,8 +152,8 @@ void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
         const Vertex& first = batch.vertices.front();
         const int result = SDL_RenderGeometryRaw(
             m_renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-            sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()),
-            indices.data(), static_cast<int>(indices.size()), sizeof(std::uint32_t));
+            sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()), indices.data(),
+            static_cast<int>(indices.size()), sizeof(std::uint32_t));
         if (result != 0 && !m_drawErrorReported) {
             m_drawErrorReported = true;
             Log::Error(SdlError("Cannot draw triangles"));

@@ -10,7 +10,8 @@
 namespace engine {
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {
-    assert(m_device && "RenderSystem needs a device: check RenderDevice::OpenWindow / CreateHeadless succeeded");
+    assert(m_device &&
+           "RenderSystem needs a device: check RenderDevice::OpenWindow / CreateHeadless succeeded");
     Screen::SetSize(m_device->Width(), m_device->Height());
 }
 

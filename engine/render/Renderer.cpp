@@ -13,11 +13,17 @@ std::vector<Renderer*>& Instances() {
 }
 } // namespace
 
-Renderer::Renderer() { Instances().push_back(this); }
+Renderer::Renderer() {
+    Instances().push_back(this);
+}
 
-Renderer::~Renderer() { std::erase(Instances(), this); }
+Renderer::~Renderer() {
+    std::erase(Instances(), this);
+}
 
-const std::vector<Renderer*>& Renderer::all() { return Instances(); }
+const std::vector<Renderer*>& Renderer::all() {
+    return Instances();
+}
 
 SortKey Renderer::sortKey() const {
     return {SortingLayers::IndexOf(m_sortingLayerName), m_sortingOrder, transform().position().z};

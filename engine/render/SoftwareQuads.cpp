@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-bool IsAxisAligned(const Vertex& from, const Vertex& to) { return from.x == to.x || from.y == to.y; }
+bool IsAxisAligned(const Vertex& from, const Vertex& to) {
+    return from.x == to.x || from.y == to.y;
+}
 
 } // namespace
 
@@ -25,8 +27,8 @@ void PairQuadsOnMainDiagonal(std::span<const Vertex> vertices, std::span<std::ui
         const Vertex& vb = vertices[b];
         const Vertex& vc = vertices[c];
         const Vertex& vd = vertices[d];
-        const bool rectangle = IsAxisAligned(va, vb) && IsAxisAligned(vb, vc) && IsAxisAligned(vc, vd) &&
-                               IsAxisAligned(vd, va);
+        const bool rectangle =
+            IsAxisAligned(va, vb) && IsAxisAligned(vb, vc) && IsAxisAligned(vc, vd) && IsAxisAligned(vd, va);
         if (rectangle && (vc.x - va.x) * (vc.y - va.y) < 0.0f) {
             const std::uint32_t repaired[6] = {b, c, d, b, d, a};
             std::ranges::copy(repaired, indices.begin() + static_cast<std::ptrdiff_t>(i));

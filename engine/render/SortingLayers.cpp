@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 std::vector<std::string>& Names() {
-    static std::vector<std::string> names{"Background", std::string(SortingLayers::DEFAULT), "Foreground", "UI"};
+    static std::vector<std::string> names{"Background", std::string(SortingLayers::DEFAULT), "Foreground",
+                                          "UI"};
     return names;
 }
 
@@ -27,7 +28,9 @@ int Find(std::string_view name) {
 
 } // namespace
 
-const std::vector<std::string>& SortingLayers::names() { return Names(); }
+const std::vector<std::string>& SortingLayers::names() {
+    return Names();
+}
 
 void SortingLayers::SetNames(std::vector<std::string> names) {
     if (std::ranges::find(names, DEFAULT) == names.end()) {

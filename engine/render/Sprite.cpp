@@ -50,8 +50,8 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, PixelRect rec
     }
 }
 
-std::shared_ptr<const Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture> texture, Vector2 pivot,
-                                             float pixelsPerUnit) {
+std::shared_ptr<const Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture> texture,
+                                             Vector2 pivot, float pixelsPerUnit) {
     const PixelRect whole{0, 0, texture ? texture->Width() : 0, texture ? texture->Height() : 0};
     return std::make_shared<const Sprite>(std::move(name), std::move(texture), whole, pivot, pixelsPerUnit);
 }
@@ -70,7 +70,8 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view name, Vector2 pivot,
 }
 
 Vector2 Sprite::size() const {
-    return {static_cast<float>(m_rect.width) / m_pixelsPerUnit, static_cast<float>(m_rect.height) / m_pixelsPerUnit};
+    return {static_cast<float>(m_rect.width) / m_pixelsPerUnit,
+            static_cast<float>(m_rect.height) / m_pixelsPerUnit};
 }
 
 Bounds2D Sprite::localBounds() const {

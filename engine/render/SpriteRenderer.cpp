@@ -8,7 +8,8 @@
 namespace engine {
 
 Affine2D SpriteRenderer::LocalToWorld() const {
-    return transform().localToWorld() * Affine2D{m_flipX ? -1.0f : 1.0f, 0.0f, 0.0f, m_flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
+    return transform().localToWorld() *
+           Affine2D{m_flipX ? -1.0f : 1.0f, 0.0f, 0.0f, m_flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
 }
 
 Bounds2D SpriteRenderer::worldBounds() const {
@@ -37,7 +38,8 @@ void SpriteRenderer::Draw(DrawList& drawList, const Bounds2D& /*visibleWorld*/) 
     const Vector2 bottomRight = toWorld.Apply({local.max.x, local.min.y});
     const Vector2 bottomLeft = toWorld.Apply(local.min);
     drawList.AppendQuad(sortKey(), &texture, BlendMode::Alpha,
-                        {Vertex{topLeft.x, topLeft.y, color, u0, v0}, Vertex{topRight.x, topRight.y, color, u1, v0},
+                        {Vertex{topLeft.x, topLeft.y, color, u0, v0},
+                         Vertex{topRight.x, topRight.y, color, u1, v0},
                          Vertex{bottomRight.x, bottomRight.y, color, u1, v1},
                          Vertex{bottomLeft.x, bottomLeft.y, color, u0, v1}});
 }

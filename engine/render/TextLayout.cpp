@@ -42,11 +42,14 @@ Vector2 AnchorFraction(TextAnchor anchor) {
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
-float AlignmentFraction(TextAlignment alignment) { return static_cast<float>(alignment) * 0.5f; }
+float AlignmentFraction(TextAlignment alignment) {
+    return static_cast<float>(alignment) * 0.5f;
+}
 
 } // namespace
 
-TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style) : m_atlas(font.Atlas().get()) {
+TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style)
+    : m_atlas(font.Atlas().get()) {
     std::u32string text = DecodeUtf8(utf8);
     std::erase(text, U'\r');
     const std::vector<Line> lines = SplitLines(font, text);

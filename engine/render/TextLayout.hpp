@@ -16,9 +16,15 @@ struct SortKey;
 
 // Which point of the text's box sits at the text's origin.
 enum class TextAnchor : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // How lines shorter than the longest one line up within the text's box.
@@ -36,8 +42,8 @@ struct TextStyle {
 class TextLayout {
 public:
     struct GlyphQuad {
-        Vector2 min; // bottom-left, font pixels
-        Vector2 max; // top-right
+        Vector2 min;          // bottom-left, font pixels
+        Vector2 max;          // top-right
         float u0, v0, u1, v1; // atlas coordinates of the top-left and bottom-right corners
     };
 

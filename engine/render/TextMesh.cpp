@@ -59,7 +59,8 @@ const TextLayout& TextMesh::Layout() const {
 Affine2D TextMesh::LayoutToWorld() const {
     const Font* font = UsedFont();
     // A font of another pixel size than `fontSize` is scaled so the text keeps the size asked for.
-    const float fontScale = font != nullptr ? static_cast<float>(m_fontSize) / static_cast<float>(font->PixelSize()) : 1.0f;
+    const float fontScale =
+        font != nullptr ? static_cast<float>(m_fontSize) / static_cast<float>(font->PixelSize()) : 1.0f;
     const float scale = m_characterSize * WORLD_UNITS_PER_FONT_PIXEL * fontScale;
     return transform().localToWorld() * Affine2D{scale, 0.0f, 0.0f, scale, 0.0f, 0.0f};
 }

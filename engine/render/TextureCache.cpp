@@ -47,11 +47,12 @@ void TextureCache::Upload(const Texture& texture, Entry& entry) {
                                          texture.Width(), texture.Height());
         if (entry.handle == nullptr) {
             Log::Error("Cannot create a " + std::to_string(texture.Width()) + "x" +
-                           std::to_string(texture.Height()) + " texture: " + SDL_GetError());
+                       std::to_string(texture.Height()) + " texture: " + SDL_GetError());
             return;
         }
-        SDL_SetTextureScaleMode(entry.handle, texture.Filter() == TextureFilter::Linear ? SDL_ScaleModeLinear
-                                                                                        : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(entry.handle, texture.Filter() == TextureFilter::Linear
+                                                  ? SDL_ScaleModeLinear
+                                                  : SDL_ScaleModeNearest);
     }
     const int pitch = texture.Width() * static_cast<int>(sizeof(Color32));
     if (SDL_UpdateTexture(entry.handle, nullptr, texture.Pixels().Pixels().data(), pitch) != 0) {

@@ -60,6 +60,13 @@ TEST_F(DrawListTest, SortsByLayerThenOrderThenTextureAndMergesNeighbours) {
     EXPECT_EQ(seen.textures, (std::vector<const Texture*>{m_a.get(), m_b.get(), m_a.get()}));
 }
 
+TEST_F(DrawListTest, FartherCommandsOfOneLayerAndOrderGoFirst) {
+    m_list.AppendQuad({0, 0, 0.0f}, m_a.get(), BlendMode::Alpha, MarkedQuad('c'));
+    m_list.AppendQuad({0, 0, 5.0f}, m_b.get(), BlendMode::Alpha, MarkedQuad('a'));
+    m_list.AppendQuad({0, 0, 1.0f}, m_a.get(), BlendMode::Alpha, MarkedQuad('b'));
+    EXPECT_EQ(Draw(m_list).markers, "a|bc");
+}
+
 TEST_F(DrawListTest, BlendModeAndMissingTextureSplitBatches) {
     m_list.AppendQuad({}, nullptr, BlendMode::Alpha, MarkedQuad('a'));
     m_list.AppendQuad({}, m_a.get(), BlendMode::Additive, MarkedQuad('c'));

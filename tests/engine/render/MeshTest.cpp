@@ -20,7 +20,8 @@ std::vector<Vertex> Drawn(const Mesh& mesh, Color tint = Color::white()) {
     DrawList list;
     mesh.AppendTo(list, {}, nullptr, Affine2D::TRS({10, 0}, 0.0f, Vector2::one()), tint);
     std::vector<Vertex> vertices;
-    list.ForEachBatch({}, [&](const DrawBatch& batch) { vertices.assign(batch.vertices.begin(), batch.vertices.end()); });
+    list.ForEachBatch(
+        {}, [&](const DrawBatch& batch) { vertices.assign(batch.vertices.begin(), batch.vertices.end()); });
     return vertices;
 }
 
@@ -55,7 +56,8 @@ TEST(Mesh, TrianglesThatDoNotFitAreRejectedOrNotDrawn) {
 
     Mesh partial = Quad();
     partial.setColors({Color::black()});
-    EXPECT_EQ(Drawn(partial).front().color, (Color32{255, 255, 255, 255})) << "a short colour list is ignored";
+    EXPECT_EQ(Drawn(partial).front().color, (Color32{255, 255, 255, 255}))
+        << "a short colour list is ignored";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,7 +75,8 @@ TEST_F(RenderDeviceTest, ManySpritesOfTwoTexturesGoInTwoCalls) {
     const auto b = Texture::Create(Image(4, 4, BLUE));
     for (int i = 0; i < 100; ++i) {
         const float x = static_cast<float>(i % 16) * 4.0f;
-        m_list.AppendQuad({}, i % 2 == 0 ? a.get() : b.get(), BlendMode::Alpha, PixelQuad(x, 0, x + 4, 4, WHITE));
+        m_list.AppendQuad({}, i % 2 == 0 ? a.get() : b.get(), BlendMode::Alpha,
+                          PixelQuad(x, 0, x + 4, 4, WHITE));
     }
     DrawFrame();
     EXPECT_EQ(m_device->Stats().batches, 2);
@@ -93,10 +95,22 @@ TEST_F(RenderDeviceTest, MirroredAndTurnedQuadsShowTheirImageTheRightWayRound) {
     };
     const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, WHITE, u, v}; };
     const Case cases[] = {
-        {"upright", {corner(0, 0, 0, 0), corner(64, 0, 1, 0), corner(64, 32, 1, 1), corner(0, 32, 0, 1)}, RED, BLUE},
-        {"mirrored", {corner(64, 0, 0, 0), corner(0, 0, 1, 0), corner(0, 32, 1, 1), corner(64, 32, 0, 1)}, BLUE, RED},
-        {"turned half way", {corner(64, 32, 0, 0), corner(0, 32, 1, 0), corner(0, 0, 1, 1), corner(64, 0, 0, 1)}, BLUE, RED},
-        {"mirrored upside down", {corner(0, 32, 0, 0), corner(64, 32, 1, 0), corner(64, 0, 1, 1), corner(0, 0, 0, 1)}, RED, BLUE},
+        {"upright",
+         {corner(0, 0, 0, 0), corner(64, 0, 1, 0), corner(64, 32, 1, 1), corner(0, 32, 0, 1)},
+         RED,
+         BLUE},
+        {"mirrored",
+         {corner(64, 0, 0, 0), corner(0, 0, 1, 0), corner(0, 32, 1, 1), corner(64, 32, 0, 1)},
+         BLUE,
+         RED},
+        {"turned half way",
+         {corner(64, 32, 0, 0), corner(0, 32, 1, 0), corner(0, 0, 1, 1), corner(64, 0, 0, 1)},
+         BLUE,
+         RED},
+        {"mirrored upside down",
+         {corner(0, 32, 0, 0), corner(64, 32, 1, 0), corner(64, 0, 1, 1), corner(0, 0, 0, 1)},
+         RED,
+         BLUE},
     };
     for (const Case& c : cases) {
         m_list.Clear();
@@ -144,6 +158,33 @@ TEST(Image, MissingOrBrokenFilesGiveNothing) {
     EXPECT_FALSE(Image::Load(broken));
     EXPECT_FALSE(Texture::Load(std::filesystem::path(ZET_BINARY_DIR) / "no_such_image.png"));
     EXPECT_FALSE(Image().SavePng(std::filesystem::path(ZET_BINARY_DIR) / "render_empty.png"));
+}
+
+// SDL's dummy video driver gives a real window object without a display, on any machine.
+TEST(RenderDeviceWindow, OpensAtTheReferenceSizeTogglesFullscreenAndCapturesBeforePresenting) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto device = RenderDevice::OpenWindow({});
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->IsHeadless());
+    EXPECT_EQ(device->Width(), 1280);
+    EXPECT_EQ(device->Height(), 720);
+    device->ToggleFullscreen();
+    device->ToggleFullscreen();
+    EXPECT_FALSE(device->IsFullscreen());
+
+    const auto path = std::filesystem::path(ZET_BINARY_DIR) / "render_window_screenshot.png";
+    std::filesystem::remove(path);
+    DrawList list;
+    list.AppendQuad({}, nullptr, BlendMode::Alpha, PixelQuad(0, 0, 640, 720, RED));
+    device->RequestScreenshot(path);
+    device->BeginFrame();
+    device->Clear(BACKGROUND);
+    device->Draw(list, {});
+    device->EndFrame();
+    const auto saved = Image::Load(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->At(100, 100), RED);
+    EXPECT_EQ(saved->At(1000, 100), (Color32{0, 0, 0, 255}));
 }
 
 } // namespace

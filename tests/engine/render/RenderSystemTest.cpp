@@ -26,7 +26,8 @@ constexpr Color32 BACKGROUND{51, 51, 51, 255};
 class RenderSystemTest : public ::testing::Test {
 protected:
     RenderSystemTest() {
-        m_system = &m_engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(320, 180)));
+        m_system =
+            &m_engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(320, 180)));
         GameObject& cameraObject = GameObject::Create("Main Camera");
         cameraObject.setTag(Camera::MAIN_CAMERA_TAG);
         cameraObject.transform().setPosition({0, 0, -10});
@@ -56,7 +57,9 @@ protected:
         return frame.At(static_cast<int>(target.x), static_cast<int>(target.y));
     }
 
-    static std::shared_ptr<const Sprite> Baked(std::string_view name) { return Sprite::Load(name, {0.5f, 0.5f}, 64.0f); }
+    static std::shared_ptr<const Sprite> Baked(std::string_view name) {
+        return Sprite::Load(name, {0.5f, 0.5f}, 64.0f);
+    }
 
     Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-render-tests"}};
     RenderSystem* m_system = nullptr;
@@ -69,8 +72,10 @@ protected:
 
 TEST_F(RenderSystemTest, DrawsTheSceneThroughTheMainCameraIntoAScreenshot) {
     AddSprite("red square", Baked("debug/white_square"), {-2.5f, 0.5f, 0}, {1, 0, 0, 1});
-    AddSprite("blue square", Baked("debug/white_square"), {1.5f, 0, 0}, {0, 0, 1, 1}).setSortingLayerName("Background");
-    AddSprite("green circle", Baked("debug/circle"), {2, 0, 0}, {0, 1, 0, 1}).setSortingLayerName("Foreground");
+    AddSprite("blue square", Baked("debug/white_square"), {1.5f, 0, 0}, {0, 0, 1, 1})
+        .setSortingLayerName("Background");
+    AddSprite("green circle", Baked("debug/circle"), {2, 0, 0}, {0, 1, 0, 1})
+        .setSortingLayerName("Foreground");
 
     auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
     line.SetPositions({{-3.5f, -1.5f}, {0, -1.0f}, {3.5f, -1.5f}});

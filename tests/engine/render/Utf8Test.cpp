@@ -16,9 +16,17 @@ TEST(Utf8, DecodesEveryLengthAndReplacesEachBadByte) {
         {"cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8", U"\u041F\u0440\u0438"},
         {"three bytes", "\xE2\x82\xAC", U"\u20AC"},
         {"four bytes", "\xF0\x9F\x99\x82", U"\U0001F642"},
-        {"stray continuation", "a\x80" "b", U"a\uFFFD" "b"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFD"
+         "b"},
         {"truncated at the end", "a\xD0", U"a\uFFFD"},
-        {"broken in the middle", "\xE2\x82" "A", U"\uFFFD\uFFFD" "A"},
+        {"broken in the middle",
+         "\xE2\x82"
+         "A",
+         U"\uFFFD\uFFFD"
+         "A"},
         {"overlong", "\xC0\x80", U"\uFFFD\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
         {"past the last code point", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
