@@ -26,8 +26,7 @@ engine::Routine PlayClip(engine::Ref<LegacyAnimation> animation, std::string cli
     }
     double progress = 0.0;
     double timeAtLastFrame = engine::Time::unscaledTimeAsDouble();
-    bool isPlaying = true;
-    while (isPlaying) {
+    while (true) {
         const double now = engine::Time::unscaledTimeAsDouble();
         progress += now - timeAtLastFrame;
         timeAtLastFrame = now;
@@ -36,11 +35,10 @@ engine::Routine PlayClip(engine::Ref<LegacyAnimation> animation, std::string cli
         animation->SetNormalizedTime(clipName, static_cast<float>(normalized));
         animation->Sample();
         if (progress >= clip->length) {
-            if (clip->loop) {
-                progress = 0.0;
-            } else {
-                isPlaying = false;
+            if (!clip->loop) {
+                break;
             }
+            progress = 0.0;
         }
         co_await engine::EndOfFrame{};
         if (animation == nullptr) {
