@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -64,6 +66,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector2 screen = view().WorldToScreen(world);
     return {screen.x, screen.y, world.z - transform().position().z};
+}
+
+void Camera::Describe(nlohmann::json& out) const {
+    out["orthographicSize"] = m_orthographicSize;
+    out["depth"] = m_depth;
 }
 
 } // namespace engine

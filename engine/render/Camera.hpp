@@ -44,6 +44,8 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
+    void Describe(nlohmann::json& out) const override;
+
     // The first active camera tagged "MainCamera"; when none is tagged, the first active camera; else none.
     static Camera* main();
     // Every camera that exists, in creation order.

@@ -12,15 +12,14 @@ Affine2D SpriteRenderer::LocalToWorld() const {
            Affine2D{m_flipX ? -1.0f : 1.0f, 0.0f, 0.0f, m_flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
 }
 
+bool SpriteRenderer::HasImage() const { return m_sprite && m_sprite->texture() && !m_sprite->rect().Empty(); }
+
 Bounds2D SpriteRenderer::worldBounds() const {
-    if (!m_sprite || !m_sprite->texture() || m_sprite->rect().Empty()) {
-        return {};
-    }
-    return m_sprite->localBounds().Transformed(LocalToWorld());
+    return HasImage() ? m_sprite->localBounds().Transformed(LocalToWorld()) : Bounds2D{};
 }
 
 void SpriteRenderer::Draw(DrawList& drawList, const Bounds2D& /*visibleWorld*/) const {
-    if (worldBounds().Empty()) {
+    if (!HasImage()) {
         return;
     }
     const Texture& texture = *m_sprite->texture();

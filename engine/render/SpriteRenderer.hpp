@@ -27,6 +27,7 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    bool HasImage() const;
     // The object's transform with the flips applied first, so they mirror about the pivot.
     Affine2D LocalToWorld() const;
 
