@@ -20,7 +20,7 @@ template <class T> class IsSingleton : public engine::Component {
 public:
     static T* Instance() {
         if (m_instance == nullptr) {
-            m_instance = SingletonLookup::FindOrCreate<T>(&Create);
+            m_instance = SingletonLookup::FindOrCreate<T>(&Create, SingletonLookup::Count::Omitted);
         }
         return m_instance.get();
     }

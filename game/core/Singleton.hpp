@@ -34,7 +34,7 @@ public:
         }
         const std::scoped_lock lock(m_lock);
         if (m_instance == nullptr) {
-            m_instance = SingletonLookup::FindOrCreate<T>(&Create);
+            m_instance = SingletonLookup::FindOrCreate<T>(&Create, SingletonLookup::Count::Logged);
         }
         return m_instance.get();
     }

@@ -14,9 +14,12 @@ void SingletonLookup::ReportTemplateWithout(std::string_view className) {
                        std::string(className) + " component; adding one to its copy.");
 }
 
-void SingletonLookup::ReportSeveral(std::string_view className, std::size_t count) {
+void SingletonLookup::ReportCount(std::string_view className, std::size_t count) {
     engine::Log::Info("[Singleton] " + std::to_string(count) + " active instances of " +
                       std::string(className) + " found");
+}
+
+void SingletonLookup::ReportSeveral() {
     engine::Log::Error(
         "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
         "Reopening the scene might fix it.");

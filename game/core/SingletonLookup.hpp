@@ -12,12 +12,18 @@
 
 class SingletonLookup {
 public:
+    enum class Count { Logged, Omitted };
+
     // The first active T in the loaded scenes; when several are active that one is still used,
-    // after an error. `create` makes (and returns) the instance when there is none.
-    template <class T, class Create> static T* FindOrCreate(Create&& create) {
+    // after an error (preceded by their count when asked). `create` makes (and returns) the
+    // instance when there is none.
+    template <class T, class Create> static T* FindOrCreate(Create&& create, Count count) {
         const std::vector<T*> active = engine::FindObjectsOfType<T>();
         if (active.size() > 1) {
-            ReportSeveral(ClassName<T>(), active.size());
+            if (count == Count::Logged) {
+                ReportCount(ClassName<T>(), active.size());
+            }
+            ReportSeveral();
             return active.front();
         }
         if (active.empty()) {
@@ -32,6 +38,7 @@ public:
     static void ReportTemplateWithout(std::string_view className);
 
 private:
-    static void ReportSeveral(std::string_view className, std::size_t count);
+    static void ReportCount(std::string_view className, std::size_t count);
+    static void ReportSeveral();
     static void ReportFound(const engine::GameObject& object);
 };
