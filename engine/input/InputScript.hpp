@@ -20,7 +20,8 @@
 // - And exactly one action:
 //   - "press" / "release": a named button ("Jump", "Hands", "Use", "Submit", "Cancel", "Pause"
 //     or any other name), held from the press until its release, like an on-screen control;
-//   - "axis" with "value" (-1..1): the named axis reads that value until the script sets another;
+//   - "axis" with "value" (-1..1): the named axis reads that value until the script sets another
+//     (a device deflected further still wins, as with on-screen controls);
 //   - "touch": a finger with "id" (a whole number naming the finger within the script), "x" and
 //     "y" (screen pixels, origin at the bottom-left corner, y up) and "phase": "began", "moved",
 //     "stationary" (the finger is at x, y and stays there) or "ended". Ids are the script's own:

@@ -115,8 +115,11 @@ SdlEventPump::SdlEventPump(bool startControllers, const Event<>& quitRequested,
 }
 
 SdlEventPump::~SdlEventPump() {
-    for (const auto& [id, controller] : m_controllers) {
-        SDL_GameControllerClose(controller);
+    // After an early SDL_Quit the controllers are already gone with the subsystem.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        for (const auto& [id, controller] : m_controllers) {
+            SDL_GameControllerClose(controller);
+        }
     }
     if (m_startedControllers) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
