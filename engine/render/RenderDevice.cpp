@@ -55,7 +55,7 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenWindow(const WindowSettings& set
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer, true));
+    return std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer));
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
@@ -71,11 +71,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<RenderDevice>(new RenderDevice(nullptr, surface, renderer, false));
+    return std::unique_ptr<RenderDevice>(new RenderDevice(nullptr, surface, renderer));
 }
 
-RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo)
-    : m_window(window), m_surface(surface), m_renderer(renderer), m_ownsVideo(ownsVideo),
+RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : m_window(window), m_surface(surface), m_renderer(renderer),
       m_textures(std::make_unique<TextureCache>(*renderer)) {
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -89,8 +89,6 @@ RenderDevice::~RenderDevice() {
     }
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
-    }
-    if (m_ownsVideo) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }

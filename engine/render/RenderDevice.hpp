@@ -73,12 +73,12 @@ public:
     bool ScreenshotRequested() const { return m_screenshotPath.has_value(); }
 
 private:
-    RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool ownsVideo);
+    // A device with a window also holds a reference on SDL's video subsystem.
+    RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
 
     SDL_Window* m_window;
     SDL_Surface* m_surface;
     SDL_Renderer* m_renderer;
-    bool m_ownsVideo;
     std::unique_ptr<TextureCache> m_textures;
     FrameStats m_stats;
     std::optional<std::filesystem::path> m_screenshotPath;
