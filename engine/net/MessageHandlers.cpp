@@ -8,7 +8,7 @@ namespace engine {
 
 void MessageHandlers::RegisterRaw(std::uint16_t id, std::string_view name, bool requireAuthentication,
                                   RawHandler handler) {
-    const auto existing = m_handlers.find(id);
+    [[maybe_unused]] const auto existing = m_handlers.find(id);
     assert((existing == m_handlers.end() || existing->second.name == name) &&
            "Two message types hash to the same id; rename one of them");
     m_handlers.insert_or_assign(id, Entry{std::string(name), requireAuthentication, std::move(handler)});

@@ -64,6 +64,8 @@ public:
         m_handlers.Register<T>(std::move(handler), requireAuthentication);
     }
     template <NetMessage T> void UnregisterHandler() { m_handlers.Unregister<T>(); }
+    // The dispatcher that received packets go through.
+    const MessageHandlers& handlers() const { return m_handlers; }
     template <NetMessage T> bool Send(const T& message, NetChannel channel = NetChannel::Reliable) {
         if (!m_connected) {
             return false;

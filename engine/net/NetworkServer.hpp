@@ -59,6 +59,8 @@ public:
         m_handlers.Register<T>(std::move(handler), requireAuthentication);
     }
     template <NetMessage T> void UnregisterHandler() { m_handlers.Unregister<T>(); }
+    // The dispatcher that received packets go through.
+    const MessageHandlers& handlers() const { return m_handlers; }
     // Typed message to every connection (or only the ready ones).
     template <NetMessage T>
     void SendToAll(const T& message, NetChannel channel = NetChannel::Reliable, bool onlyReady = false) {

@@ -29,7 +29,7 @@ std::uint32_t RemoteCallRegistry::HashOf(std::string_view className, std::string
 
 RemoteCall RemoteCallRegistry::Register(RemoteCallInfo info) {
     const std::uint32_t hash = HashOf(info.className, info.callName);
-    const auto existing = Calls().find(hash);
+    [[maybe_unused]] const auto existing = Calls().find(hash);
     assert((existing == Calls().end() ||
             (existing->second.className == info.className && existing->second.callName == info.callName)) &&
            "Two remote calls hash alike; rename one of them");

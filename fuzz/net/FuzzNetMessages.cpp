@@ -1,0 +1,105 @@
+// Feeds random bytes to the network message reader and to the dispatchers of a running host: the
+// first byte picks the server's or the host client's dispatcher, the rest is one received packet.
+// The host has a spawned object with replicated values and registered calls, so commands, rpcs,
+// state updates, spawns and destructions all reach real handlers.
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/net/NetworkIdentity.hpp"
+#include "engine/net/NetworkManager.hpp"
+#include "engine/net/NetworkSystem.hpp"
+#include "engine/net/SyncVar.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class FuzzProbe final : public engine::NetworkBehaviour {
+public:
+    engine::SyncVar<std::int32_t> m_number{this, 0};
+    engine::SyncVar<std::vector<std::string>> m_names{this, {}};
+    static const engine::RemoteCall s_cmdSet;
+    static const engine::RemoteCall s_rpcShow;
+
+private:
+    void ServerSet(std::int32_t number, std::string name, FuzzProbe* other) {
+        m_number = number + (other != nullptr ? 1 : 0);
+        m_names = {name};
+    }
+    void ClientShow(engine::Vector3, double, bool) {}
+};
+
+const engine::RemoteCall FuzzProbe::s_cmdSet = RegisterCommand<FuzzProbe>("CmdSet", &FuzzProbe::ServerSet);
+const engine::RemoteCall FuzzProbe::s_rpcShow = RegisterRpc<FuzzProbe>("RpcShow", &FuzzProbe::ClientShow);
+
+struct Host {
+    Host() : engine(engine::EngineConfig{true, std::filesystem::temp_directory_path() / "zet_fuzz_net"}) {
+        engine::Log::SetConsoleEnabled(false);
+        engine::GameObject& managerObject = engine::GameObject::Create("Manager");
+        auto& manager = managerObject.AddComponent<engine::NetworkManager>();
+        manager.m_bindAddress = "127.0.0.1";
+        manager.m_port = 0;
+        manager.StartHost();
+        engine::GameObject& probe = engine::GameObject::Create("Probe");
+        probe.AddComponent<engine::NetworkIdentity>();
+        probe.AddComponent<FuzzProbe>();
+        engine::NetworkServer::Get().Spawn(probe);
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    engine::Engine engine;
+};
+
+void ReadEverything(std::span<const std::uint8_t> bytes) {
+    engine::NetReader reader(bytes);
+    while (!reader.Failed() && !reader.AtEnd()) {
+        switch (reader.ReadByte() % 8) {
+        case 0:
+            reader.ReadVarLong();
+            break;
+        case 1:
+            reader.ReadVarInt();
+            break;
+        case 2:
+            reader.ReadString();
+            break;
+        case 3:
+            reader.ReadNullableStringList();
+            break;
+        case 4:
+            reader.ReadDouble();
+            break;
+        case 5:
+            reader.ReadGuid();
+            break;
+        case 6:
+            reader.ReadBlock();
+            break;
+        default:
+            reader.ReadBool();
+            break;
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Host host;
+    if (size == 0) {
+        return 0;
+    }
+    const std::span<const std::uint8_t> packet(data + 1, size - 1);
+    ReadEverything(packet);
+    engine::NetworkSystem& net = engine::NetworkSystem::Get();
+    if (data[0] % 2 == 0) {
+        if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
+            net.server().handlers().DispatchPacket(*connection, packet);
+        }
+    } else if (engine::NetworkConnection* connection = net.client().connection()) {
+        net.client().handlers().DispatchPacket(*connection, packet);
+    }
+    host.engine.RunFrame(1.0f / 60.0f);
+    return 0;
+}
