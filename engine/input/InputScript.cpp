@@ -108,23 +108,36 @@ private:
         if (m_event.contains("touch")) {
             return ReadTouch(m_event["touch"]);
         }
-        const char* member = m_event.contains("press")     ? "press"
-                             : m_event.contains("release") ? "release"
-                                                           : "axis";
-        const json& name = m_event[member];
-        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
-            return Fail(std::string("\"") + member + "\" must be the name of " +
-                        (std::string_view(member) == "axis" ? "an axis" : "a button"));
+        if (m_event.contains("axis")) {
+            return ReadAxis();
         }
-        if (std::string_view(member) != "axis") {
-            return ScriptedButton{name.get<std::string>(), std::string_view(member) == "press"};
+        const bool press = m_event.contains("press");
+        std::optional<std::string> name = ReadName(press ? "press" : "release", "a button");
+        if (!name) {
+            return std::nullopt;
+        }
+        return ScriptedButton{std::move(*name), press};
+    }
+
+    std::optional<ScriptedAction> ReadAxis() {
+        std::optional<std::string> name = ReadName("axis", "an axis");
+        if (!name) {
+            return std::nullopt;
         }
         const std::optional<double> value =
             m_event.contains("value") ? Number(m_event["value"]) : std::nullopt;
         if (!value || *value < -1.0 || *value > 1.0) {
             return Fail("an \"axis\" event needs a \"value\" from -1 to 1");
         }
-        return ScriptedAxis{name.get<std::string>(), static_cast<float>(*value)};
+        return ScriptedAxis{std::move(*name), static_cast<float>(*value)};
+    }
+
+    std::optional<std::string> ReadName(const char* member, const char* what) {
+        const json& name = m_event[member];
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
+            return Fail(std::string("\"") + member + "\" must be the name of " + what);
+        }
+        return name.get<std::string>();
     }
 
     std::optional<ScriptedAction> ReadTouch(const json& touch) {

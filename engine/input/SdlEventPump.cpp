@@ -157,6 +157,9 @@ void SdlEventPump::Handle(const SDL_Event& event, InputState& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+            break; // SDL's touch imitation of the mouse; the mouse itself is already handled
+        }
         const FingerAction action = event.type == SDL_FINGERDOWN ? FingerAction::Down
                                     : event.type == SDL_FINGERUP ? FingerAction::Up
                                                                  : FingerAction::Move;
