@@ -10,7 +10,8 @@ function(zet_apply_flags target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(ZET_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    # clang 14's function sanitizer cannot emit coroutine frames ("difference across sections").
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
@@ -35,7 +36,11 @@ function(zet_test)
   zet_apply_flags(${ARG_NAME})
   target_compile_definitions(${ARG_NAME} PRIVATE ZET_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  ZET_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The environment list needs escaped separators, or gtest_discover_tests keeps only its first entry.
+  set(environment ALSOFT_DRIVERS=null SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+                  ZET_ASSETS_DIR=${ZET_ASSETS_DIR} ZET_BAKED_DIR=${ZET_BAKED_DIR})
+  list(JOIN environment "\\;" environment)
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZET_ASSETS_DIR=${ZET_ASSETS_DIR};ZET_BAKED_DIR=${ZET_BAKED_DIR}")
+    PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

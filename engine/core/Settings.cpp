@@ -73,8 +73,8 @@ bool Settings::Save() {
         return false;
     }
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values()) {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values()) {
+        std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
     }
     return TextFile::WriteAtomically(file(), json.dump(2));
 }

@@ -32,7 +32,9 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
     Shutdown();
     ENetServerSettings remote = settings;
     remote.maxConnections = std::max(0, settings.maxConnections - (withLocalClient ? 1 : 0));
-    if (!m_transport.Start(remote)) {
+    // A host that admits nobody but its own client (offline play) opens no socket at all.
+    const bool listens = remote.maxConnections > 0;
+    if (listens && !m_transport.Start(remote)) {
         Log::Error("Server could not start: " + m_transport.LastError());
         return false;
     }
@@ -40,7 +42,7 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
     m_maxConnections = settings.maxConnections;
     m_sceneName = Engine::Get().scenes().activeScene().name();
     RegisterInternalHandlers();
-    Notify(Kind::ServerStarted, 0, 0, std::to_string(m_transport.Port()));
+    Notify(Kind::ServerStarted, 0, 0, listens ? std::to_string(m_transport.Port()) : std::string("offline"));
     SpawnSceneObjects(Engine::Get().scenes().activeScene());
     return true;
 }

@@ -1,0 +1,98 @@
+#include "app/Runner.hpp"
+
+#include "app/Platform.hpp"
+#include "app/WorldDump.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "game/scenes/GameContent.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+Runner::Runner(RunnerOptions options) : m_options(std::move(options)) {}
+
+Runner::~Runner() = default;
+
+int Runner::Run() {
+    if (!m_options.exportSoundsDir.empty()) {
+        return ExportSounds(m_options.exportSoundsDir) ? 0 : 1;
+    }
+    if (!Prepare()) {
+        return 1;
+    }
+    RunFrames();
+    return Finish() ? 0 : 1;
+}
+
+bool Runner::Prepare() {
+    engine::EngineConfig config;
+    config.headless = m_options.headless;
+    config.dataDirectory = m_options.dataDir;
+    m_engine = std::make_unique<engine::Engine>(config);
+    if (!m_options.eventsFile.empty() && !m_eventLog.Open(m_options.eventsFile, *m_engine)) {
+        engine::Log::Error("Cannot write the event log " + m_options.eventsFile.string());
+        return false;
+    }
+    if (m_options.seed) {
+        engine::Random::InitState(*m_options.seed);
+    }
+    if (!InstallPlatform(*m_engine, m_options)) {
+        return false;
+    }
+    RegisterGameContent();
+    return LoadStartScene() && m_network.Start(m_options);
+}
+
+bool Runner::LoadStartScene() {
+    const std::string scene = m_options.scene.empty() ? std::string(StartSceneName()) : m_options.scene;
+    if (!engine::SceneManager::IsRegistered(scene)) {
+        std::string known;
+        for (const std::string& name : engine::SceneManager::RegisteredNames()) {
+            known += (known.empty() ? "" : ", ") + name;
+        }
+        engine::Log::Error("Unknown scene '" + scene + "'. Known scenes: " + known);
+        return false;
+    }
+    return m_engine->scenes().LoadScene(scene);
+}
+
+void Runner::RunFrames() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 1; m_options.frames == 0 || frame <= m_options.frames; ++frame) {
+        if (engine::Application::isQuitting()) {
+            break;
+        }
+        const bool lastFrame = frame == m_options.frames;
+        if (m_options.screenshotEvery > 0 && frame % m_options.screenshotEvery == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+            RequestScreenshot(*m_engine, m_options.screenshotDir / name);
+        }
+        if (lastFrame && !m_options.screenshot.empty()) {
+            RequestScreenshot(*m_engine, m_options.screenshot);
+        }
+        if (m_options.headless) {
+            m_engine->RunFrame(m_options.frameDelta);
+            continue;
+        }
+        const auto now = Clock::now();
+        m_engine->RunFrame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (const int target = engine::Application::targetFrameRate(); target > 0) {
+            std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / target));
+        }
+    }
+}
+
+bool Runner::Finish() {
+    bool ok = true;
+    if (!m_options.dumpFile.empty() && !WorldDump::Write(*m_engine, m_options.dumpFile)) {
+        engine::Log::Error("Cannot write the dump " + m_options.dumpFile.string());
+        ok = false;
+    }
+    m_engine.reset();
+    return ok;
+}

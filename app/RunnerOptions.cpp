@@ -1,0 +1,54 @@
+#include "app/RunnerOptions.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exitCode) {
+    RunnerOptions options;
+    CLI::App app{"Zet: a 2D co-op action platformer"};
+    app.add_flag("--headless", options.headless, "Run without a window or sound, at a fixed frame delta");
+    app.add_option("--scene", options.scene, "Start in this scene instead of the loader (e.g. Playground)");
+    app.add_option("--frames", options.frames, "Headless: number of frames to run")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--delta", options.frameDelta, "Headless: seconds per frame (default 1/60)")
+        ->check(CLI::Range(0.001f, 1.0f));
+    app.add_option("--width", options.width, "Window or screenshot width in pixels")
+        ->check(CLI::Range(64, 8192));
+    app.add_option("--height", options.height, "Window or screenshot height in pixels")
+        ->check(CLI::Range(64, 8192));
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+    app.add_option("--seed", options.seed, "Seed the global random stream");
+    app.add_option("--input", options.inputScript, "Scripted input (JSON: timed presses, releases, axes)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame");
+    app.add_option("--screenshot-every", options.screenshotEvery,
+                   "Write a PNG every K frames into --screenshot-dir")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot-dir", options.screenshotDir,
+                   "Folder for --screenshot-every (default screenshots)");
+    app.add_option("--data-dir", options.dataDir, "Persistent data folder (saved game, settings, maps)");
+    app.add_option("--events", options.eventsFile, "Write scene, bus, network and log events as JSON lines");
+    app.add_option("--dump", options.dumpFile, "At exit, write every live object as JSON");
+    app.add_option("--export-sounds", options.exportSoundsDir,
+                   "Write every sound and music loop as WAV, then exit");
+    app.add_option("--host", options.hostPort, "Host a game for the local network on this UDP port")
+        ->expected(0, 1)
+        ->default_str("7777");
+    app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        exitCode = app.exit(error);
+        return std::nullopt;
+    }
+    if (app.count("--host") > 0 && !options.hostPort) {
+        options.hostPort = 7777;
+    }
+    if (options.headless && options.frames == 0 && options.exportSoundsDir.empty()) {
+        std::fprintf(stderr, "--headless needs --frames N\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return options;
+}

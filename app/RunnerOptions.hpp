@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the game executable.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunnerOptions {
+    bool headless = false;
+    std::string scene;            // empty: the loader scene
+    int frames = 0;               // headless: frames to run; 0 runs until quit (windowed only)
+    float frameDelta = 1.0f / 60; // headless: seconds of real time per frame
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::optional<int> seed;
+    std::filesystem::path inputScript;
+    std::filesystem::path screenshot;
+    int screenshotEvery = 0;
+    std::filesystem::path screenshotDir = "screenshots";
+    std::filesystem::path dataDir;
+    std::filesystem::path eventsFile;
+    std::filesystem::path dumpFile;
+    std::filesystem::path exportSoundsDir;
+    std::optional<int> hostPort;
+    std::string connectUri;
+};
+
+// Parses the command line. Returns the options, or nothing after printing help or an error;
+// `exitCode` is then what the process should return.
+std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exitCode);

@@ -1,0 +1,13 @@
+#include "game/scenes/GameContent.hpp"
+
+#include "engine/core/SceneManager.hpp"
+#include "game/scenes/SceneBuilders.hpp"
+
+void RegisterGameContent() {
+    engine::SceneManager::Register("SceneLoader", BuildSceneLoader);
+    engine::SceneManager::Register("Playground", BuildPlayground);
+}
+
+std::string_view StartSceneName() {
+    return "SceneLoader";
+}
