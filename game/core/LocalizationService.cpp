@@ -27,7 +27,7 @@ void LocalizationService::Localization(std::string name) {
     if (!m_localizationLibrary && _localization != DefaultLocalizationName) {
         // A language without a table falls back to English as a whole: its table, its name and the
         // stored choice, so lookups never run against no table at all.
-        engine::Log::Error("LocalizationService: no table for " + _localization + "; English is used");
+        engine::Log::Warning("LocalizationService: no table for " + _localization + "; English is used");
         _localization = std::string(DefaultLocalizationName);
         m_localizationLibrary = LoadLocalizeFileHelper();
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,38 @@ TEST(CSVReader, SplitsALineByTheFieldRules) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CSVReader::SplitCsvLine(c.line), c.fields) << c.line;
+    }
+}
+
+// The field pattern of the tables as a regular expression, matched repeatedly along the line; the
+// splitter must agree with it on every line, so it is checked against it on all short lines.
+Fields SplitWithThePattern(const std::string& line) {
+    static const std::regex pattern(R"re((?:(?=[,\r\n])|"((?:[^"]|"")+)"|([^,\r\n]+)),?)re");
+    Fields fields;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), pattern); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& match = *it;
+        fields.push_back(match[1].matched   ? match[1].str()
+                         : match[2].matched ? match[2].str()
+                                            : std::string());
+    }
+    return fields;
+}
+
+TEST(CSVReader, SplitterAgreesWithTheFieldPatternOnEveryShortLine) {
+    const std::string alphabet = "a,\"\r";
+    std::vector<std::string> lines{""};
+    for (std::size_t begin = 0, length = 0; length < 6; ++length) {
+        const std::size_t end = lines.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            for (const char c : alphabet) {
+                lines.push_back(lines[i] + c);
+            }
+        }
+        begin = end;
+    }
+    for (const std::string& line : lines) {
+        ASSERT_EQ(CSVReader::SplitCsvLine(line), SplitWithThePattern(line)) << line;
     }
 }
 

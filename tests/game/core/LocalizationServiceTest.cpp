@@ -66,7 +66,7 @@ TEST_F(LocalizationServiceTest, LanguageWithoutATableFallsBackToEnglishAsAWhole)
     LocalizationService* service = LocalizationService::Instance();
     engine::CaptureLogSink::Scope capture;
     service->Localization("Klingon");
-    EXPECT_TRUE(capture->Contains(LogLevel::Error, "no table for Klingon"));
+    EXPECT_TRUE(capture->Contains(LogLevel::Warning, "no table for Klingon"));
     EXPECT_EQ(service->Localization(), "English");
     EXPECT_EQ(service->GetTextByKey("text_saved"), "The game was saved to the cloud.");
     EXPECT_EQ(engine::Settings::GetString("localization"), "English");
