@@ -74,11 +74,15 @@ void Runner::RunFrames() {
         if (lastFrame && !m_options.screenshot.empty()) {
             RequestScreenshot(*m_engine, m_options.screenshot);
         }
+        const auto now = Clock::now();
         if (m_options.headless) {
             m_engine->RunFrame(m_options.frameDelta);
+            if (m_options.paced) {
+                std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                        std::chrono::duration<float>(m_options.frameDelta)));
+            }
             continue;
         }
-        const auto now = Clock::now();
         m_engine->RunFrame(std::chrono::duration<float>(now - last).count());
         last = now;
         if (const int target = engine::Application::targetFrameRate(); target > 0) {

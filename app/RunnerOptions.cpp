@@ -13,6 +13,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
         ->check(CLI::NonNegativeNumber);
     app.add_option("--delta", options.frameDelta, "Headless: seconds per frame (default 1/60)")
         ->check(CLI::Range(0.001f, 1.0f));
+    app.add_flag("--paced", options.paced,
+                 "Headless: let each frame last its delta of real time (for play with another process)");
     app.add_option("--width", options.width, "Window or screenshot width in pixels")
         ->check(CLI::Range(64, 8192));
     app.add_option("--height", options.height, "Window or screenshot height in pixels")

@@ -163,6 +163,9 @@ void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
 
 void RenderDevice::EndFrame() {
     if (m_screenshotPath) {
+        // Screenshots asked for into a new folder (a run's --screenshot-every) create it.
+        std::error_code ignored;
+        std::filesystem::create_directories(m_screenshotPath->parent_path(), ignored);
         ReadFrame().SavePng(*m_screenshotPath);
         m_screenshotPath.reset();
     }

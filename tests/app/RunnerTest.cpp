@@ -1,0 +1,207 @@
+// The game executable run as a person or a script would run it: headless scenes, screenshots,
+// dumps, event logs, bad command lines, and two processes playing over loopback.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() /
+            ("zet-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+
+    // Runs build/bin/zet with the arguments; returns its exit code.
+    int Zet(const std::string& arguments) const {
+        const std::string command = std::string(ZET_BINARY_DIR) + "/bin/zet --data-dir " +
+                                    (m_folder / "data").string() + " " + arguments + " >" +
+                                    (m_folder / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Output() const { return Read(m_folder / "out.txt"); }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static std::vector<nlohmann::json> Events(const fs::path& path) {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            events.push_back(nlohmann::json::parse(line));
+        }
+        return events;
+    }
+
+    static bool HasEvent(const std::vector<nlohmann::json>& events, const std::string& type,
+                         const std::string& event, const std::string& side = "") {
+        for (const auto& e : events) {
+            if (e.value("type", "") == type && e.value("event", "") == event &&
+                (side.empty() || e.value("side", "") == side)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(Runner, PlaygroundRunWritesAPictureADumpAndAnEventLog) {
+    const fs::path png = m_folder / "out.png";
+    ASSERT_EQ(Zet("--headless --scene Playground --frames 120 --screenshot " + png.string() + " --dump " +
+                  (m_folder / "dump.json").string() + " --events " + (m_folder / "events.jsonl").string()),
+              0)
+        << Output();
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    std::set<int> colours;
+    for (int i = 0; i < width * height; i += 97) {
+        colours.insert(pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]);
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(colours.size(), 50u) << "sky, ground, crates and balls, not a blank frame";
+
+    const auto dump = nlohmann::json::parse(Read(m_folder / "dump.json"));
+    EXPECT_EQ(dump["activeScene"], "Playground");
+    int bodies = 0;
+    for (const auto& object : dump["objects"]) {
+        for (const auto& component : object["components"]) {
+            bodies += component["type"] == "engine::Rigidbody2D" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bodies, 20);
+
+    const auto events = Events(m_folder / "events.jsonl");
+    EXPECT_TRUE(HasEvent(events, "scene", "loaded"));
+    EXPECT_TRUE(HasEvent(events, "net", "server_started"));
+}
+
+TEST_F(Runner, ScreenshotsEveryKFramesGoIntoTheFolder) {
+    ASSERT_EQ(Zet("--headless --scene Playground --frames 30 --screenshot-every 10 --screenshot-dir " +
+                  (m_folder / "shots").string()),
+              0)
+        << Output();
+    EXPECT_TRUE(fs::exists(m_folder / "shots" / "frame_000010.png"));
+    EXPECT_TRUE(fs::exists(m_folder / "shots" / "frame_000030.png"));
+}
+
+TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    std::ofstream(m_folder / "broken.json") << "{ \"events\": [ {\"frame\": \"soon\"} ] }";
+    const std::vector<Case> cases = {
+        {"--headless --scene Nowhere --frames 5", "Unknown scene 'Nowhere'"},
+        {"--headless --scene Playground --frames 5 --input " + (m_folder / "broken.json").string(),
+         "malformed"},
+        {"--headless --scene Playground", "--headless needs --frames N"},
+        {"--frames -3", "frames"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(Zet(c.arguments), 0) << c.arguments;
+        EXPECT_NE(Output().find(c.message), std::string::npos) << c.arguments << "\n" << Output();
+    }
+}
+
+// A UDP port nobody is using right now.
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// Starts build/bin/zet with the arguments as a child process; returns its process id.
+pid_t SpawnZet(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {std::string(ZET_BINARY_DIR) + "/bin/zet"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& argument : all) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        ::freopen("/dev/null", "w", stdout);
+        ::freopen("/dev/null", "w", stderr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Runner, AClientJoinsAHostOnLoopbackAndLoadsItsScene) {
+    const std::string port = std::to_string(FreePort());
+    const fs::path hostEvents = m_folder / "host.jsonl";
+    const fs::path clientEvents = m_folder / "client.jsonl";
+    // Both run paced at 50 frames a second: the host for 4 s, the client for 2 s after it.
+    const pid_t host = SpawnZet({"--headless", "--paced", "--delta", "0.02", "--frames", "200", "--scene",
+                                 "Playground", "--host", port, "--events", hostEvents.string(), "--data-dir",
+                                 (m_folder / "host").string()});
+    ::usleep(500'000);
+    const pid_t client = SpawnZet({"--headless", "--paced", "--delta", "0.02", "--frames", "100", "--scene",
+                                   "SceneLoader", "--connect", "enet://127.0.0.1:" + port, "--events",
+                                   clientEvents.string(), "--data-dir", (m_folder / "client").string()});
+    EXPECT_EQ(WaitFor(client), 0);
+    EXPECT_EQ(WaitFor(host), 0);
+
+    const auto events = Events(clientEvents);
+    EXPECT_TRUE(HasEvent(events, "net", "connected", "client"));
+    bool loadedPlayground = false;
+    for (const auto& e : events) {
+        loadedPlayground =
+            loadedPlayground || (e.value("type", "") == "scene" && e.value("event", "") == "loaded" &&
+                                 e.value("scene", "") == "Playground");
+    }
+    EXPECT_TRUE(loadedPlayground) << "the client follows the host's scene";
+    EXPECT_TRUE(HasEvent(Events(hostEvents), "net", "connected", "server"));
+    EXPECT_TRUE(HasEvent(Events(hostEvents), "net", "disconnected", "server"))
+        << "the host notices the client leave";
+}
+
+} // namespace
