@@ -36,19 +36,11 @@ bool JsonRecordReader::Has(std::string_view member) const {
     return Find(member).presence == Presence::Present;
 }
 
-JsonRecordReader::Lookup JsonRecordReader::FindObject(std::string_view member) const {
+JsonRecordReader::Lookup JsonRecordReader::FindStructured(std::string_view member, bool wantObject) const {
     Lookup found = Find(member);
-    if (found.presence == Presence::Present && !found.value->is_object()) {
-        LogWrongType(Path(member), *found.value, "an object");
-        found.presence = Presence::WrongType;
-    }
-    return found;
-}
-
-JsonRecordReader::Lookup JsonRecordReader::FindArray(std::string_view member) const {
-    Lookup found = Find(member);
-    if (found.presence == Presence::Present && !found.value->is_array()) {
-        LogWrongType(Path(member), *found.value, "a list");
+    if (found.presence == Presence::Present &&
+        (wantObject ? !found.value->is_object() : !found.value->is_array())) {
+        LogWrongType(Path(member), *found.value, wantObject ? "an object" : "a list");
         found.presence = Presence::WrongType;
     }
     return found;

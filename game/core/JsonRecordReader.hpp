@@ -105,8 +105,10 @@ private:
     // A present member converted by `convert`, which gives nothing for a value of the wrong type.
     template <class T, class Convert>
     T Scalar(std::string_view member, T onWrongType, Convert convert, std::string_view expected) const;
-    Lookup FindObject(std::string_view member) const;
-    Lookup FindArray(std::string_view member) const;
+    // A member that must be an object (or, when not `wantObject`, a list).
+    Lookup FindStructured(std::string_view member, bool wantObject) const;
+    Lookup FindObject(std::string_view member) const { return FindStructured(member, true); }
+    Lookup FindArray(std::string_view member) const { return FindStructured(member, false); }
     JsonRecordReader Nested(const nlohmann::json& object, std::string_view member) const;
     std::string Path(std::string_view member) const;
     void ForEachElement(const nlohmann::json& array, std::string_view member,
