@@ -1,0 +1,59 @@
+#pragma once
+// Game code's door to the running physics world: queries, the layer collision matrix, gravity and
+// the global switches. Layer masks select layers by bit (see `LayerMask`); by default queries skip
+// the "Ignore Raycast" layer. Without an installed physics world every call logs an error and
+// finds nothing.
+
+#include "engine/core/Mathf.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/physics/RaycastHit2D.hpp"
+
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+
+class Physics2D {
+public:
+    static constexpr int IgnoreRaycastLayer = 1 << 2;
+    static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
+    static constexpr int AllLayers = ~0;
+
+    // The nearest collider along the ray from `origin` in `direction` (any length but zero), at
+    // most `distance` world units away.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
+                                int layerMask = DefaultRaycastLayers);
+    // Every collider along the ray, nearest first.
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
+                                                int layerMask = DefaultRaycastLayers);
+    static RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = DefaultRaycastLayers);
+    static std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end, int layerMask = DefaultRaycastLayers);
+    // Colliders overlapping the circle, in the order the physics engine finds them.
+    static std::vector<Ref<Collider2D>> OverlapCircleAll(Vector2 point, float radius,
+                                                         int layerMask = DefaultRaycastLayers);
+    static Ref<Collider2D> OverlapCircle(Vector2 point, float radius, int layerMask = DefaultRaycastLayers);
+
+    // Colliders on these two layers stop touching each other (or touch again).
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+    // World units per second squared; (0, -9.81) to begin with.
+    static Vector2 gravity();
+    static void setGravity(Vector2 gravity);
+    // Whether queries report trigger colliders; true to begin with.
+    static bool queriesHitTriggers();
+    static void setQueriesHitTriggers(bool on);
+    // Whether rays report the colliders they start inside; true to begin with.
+    static bool queriesStartInColliders();
+    static void setQueriesStartInColliders(bool on);
+    // Whether the world steps by itself every fixed step; true to begin with.
+    static bool autoSimulation();
+    static void setAutoSimulation(bool on);
+    // One step of `stepSeconds` while automatic simulation is off; contact messages are delivered
+    // before it returns. Returns whether it stepped.
+    static bool Simulate(float stepSeconds);
+};
+
+} // namespace engine
