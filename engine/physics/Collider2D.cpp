@@ -73,19 +73,15 @@ ColliderBounds Collider2D::bounds() const {
         const Vector2 position = transform().position();
         return {position, position};
     }
+    // Every shape has at least one child.
     b2AABB box;
-    bool first = true;
+    m_fixtures.front()->GetShape()->ComputeAABB(&box, m_fixtures.front()->GetBody()->GetTransform(), 0);
     for (const b2Fixture* fixture : m_fixtures) {
         const b2Shape& shape = *fixture->GetShape();
         for (int child = 0; child < shape.GetChildCount(); ++child) {
             b2AABB part;
             shape.ComputeAABB(&part, fixture->GetBody()->GetTransform(), child);
-            if (first) {
-                box = part;
-                first = false;
-            } else {
-                box.Combine(part);
-            }
+            box.Combine(part);
         }
     }
     return {ToVector2(box.lowerBound), ToVector2(box.upperBound)};
