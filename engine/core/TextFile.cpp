@@ -59,6 +59,12 @@ bool TextFile::WriteAtomically(const fs::path& path, std::string_view text) {
         fs::remove(temporary, error);
         return false;
     }
+    // The rename itself lives in the folder: flush it too, so the new file survives a power loss.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return true;
 }
 

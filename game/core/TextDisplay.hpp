@@ -1,11 +1,11 @@
 #pragma once
-// What the localization components need from a text display on their object: its text and its
-// colour. The engine has no UI text widget or world text mesh component yet; until it does, these
-// two interfaces stand in for them, and the localization components find them as their companions.
-// When the widgets arrive, the two aliases below name them instead.
+// The text displays the localization components drive on their object: a world text mesh, and a
+// text widget of the screen-space UI. The UI module has no text widget yet, so an interface with
+// what localization needs (its text and its colour) stands in for it until it does.
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/render/TextMesh.hpp"
 
 #include <string>
 
@@ -18,4 +18,4 @@ public:
 // A text widget of the screen-space UI.
 using UITextDisplay = TextDisplay<struct UITextKind>;
 // A text mesh placed in the world.
-using MeshTextDisplay = TextDisplay<struct MeshTextKind>;
+using MeshTextDisplay = engine::TextMesh;

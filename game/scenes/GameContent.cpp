@@ -1,9 +1,11 @@
 #include "game/scenes/GameContent.hpp"
 
 #include "engine/core/SceneManager.hpp"
+#include "game/core/Context.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
 void RegisterGameContent() {
+    Context::RegisterTemplate();
     engine::SceneManager::Register("SceneLoader", BuildSceneLoader);
     engine::SceneManager::Register("Playground", BuildPlayground);
 }

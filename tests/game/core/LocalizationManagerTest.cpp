@@ -42,10 +42,10 @@ TEST_F(LocalizationManagerTest, StoredValueThatIsNoLanguageSelectsEnglish) {
 
 TEST_F(LocalizationManagerTest, ChangingTheLanguageRefreshesEveryLiveTextOnce) {
     auto& title = Labelled<LocalizationText, RecordingUIText>("ui.dialog.settings.title");
-    auto& sign = Labelled<LocalizationTextMesh, RecordingMeshText>("ui.dialog.shop.title");
+    auto& sign = Labelled<LocalizationTextMesh, engine::TextMesh>("ui.dialog.shop.title");
     m_engine->RunFrame(0.02f);
     EXPECT_EQ(title.texts, std::vector<std::string>{"Settings"});
-    EXPECT_EQ(sign.texts, std::vector<std::string>{"Shop"});
+    EXPECT_EQ(sign.text(), "Shop");
 
     LocalizationManager* manager = LocalizationManager::Instance();
     int changes = 0;
@@ -53,13 +53,13 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageRefreshesEveryLiveTextOnce) {
     manager->Language(SystemLanguage::Russian);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(title.texts, (std::vector<std::string>{"Settings", "Настройки"}));
-    EXPECT_EQ(sign.texts, (std::vector<std::string>{"Shop", "Магазин"}));
+    EXPECT_EQ(sign.text(), "Магазин");
     EXPECT_EQ(engine::Settings::GetString("localization"), "Russian");
 
     engine::Destroy(title.gameObject());
     m_engine->RunFrame(0.02f);
     manager->Language(SystemLanguage::English);
-    EXPECT_EQ(sign.texts.back(), "Shop");
+    EXPECT_EQ(sign.text(), "Shop");
 }
 
 TEST_F(LocalizationManagerTest, LanguageWithoutAFileFallsBackToEnglish) {

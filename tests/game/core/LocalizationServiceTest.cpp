@@ -80,13 +80,13 @@ TEST_F(LocalizationServiceTest, WidgetShowsTextsOnBothDisplaysAndMarksMissingKey
     engine::CaptureLogSink::Scope capture;
     engine::GameObject& object = engine::GameObject::Create("label");
     auto& ui = object.AddComponent<RecordingUIText>();
-    auto& mesh = object.AddComponent<RecordingMeshText>();
+    auto& mesh = object.AddComponent<engine::TextMesh>();
     auto& widget = object.AddComponent<UILocalization>();
     widget.Key("multi");
     m_engine->RunFrame(0.02f);
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "line 3 has an unbalanced quote"));
     EXPECT_EQ(ui.texts.back(), "First line\nsecond line");
-    EXPECT_EQ(mesh.texts.back(), "First line\nsecond line");
+    EXPECT_EQ(mesh.text(), "First line\nsecond line");
     EXPECT_FALSE(ui.color.has_value());
 
     widget.Key("after");
@@ -94,9 +94,9 @@ TEST_F(LocalizationServiceTest, WidgetShowsTextsOnBothDisplaysAndMarksMissingKey
     widget.Key("absent");
     EXPECT_EQ(ui.texts.back(), "[ERROR KEY absent]");
     EXPECT_EQ(ui.color, UILocalization::MISSING_TEXT_COLOR);
-    EXPECT_EQ(mesh.color, UILocalization::MISSING_TEXT_COLOR);
+    EXPECT_EQ(mesh.color(), UILocalization::MISSING_TEXT_COLOR);
     widget.Key("");
-    EXPECT_EQ(mesh.texts.back(), "[EMPTY]");
+    EXPECT_EQ(mesh.text(), "[EMPTY]");
 }
 
 TEST_F(LocalizationServiceTest, WidgetFollowsLanguageChanges) {

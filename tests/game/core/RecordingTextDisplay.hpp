@@ -17,4 +17,3 @@ public:
 };
 
 using RecordingUIText = RecordingTextDisplay<UITextKind>;
-using RecordingMeshText = RecordingTextDisplay<MeshTextKind>;
