@@ -82,6 +82,14 @@ TEST_F(PhysicsUtilsTest, ExplosionCountsZAndKeepsToItsLayers) {
     EXPECT_NEAR(Velocity(raised).y, (1.0f - d / 4.0f) * 10.0f / d / 2.0f, 1e-4f);
 }
 
+TEST_F(PhysicsUtilsTest, ExplosionOfNoSizePushesNothing) {
+    const GameObject& touching = Box("touching", {0.05f, 0.0f});
+    Step();
+    Physics2DUtils::ExplosionForce({0.0f, 0.0f, 0.0f}, 10.0f, 0.0f, engine::Physics2D::AllLayers);
+    Step();
+    EXPECT_EQ(Velocity(touching), Vector2::zero());
+}
+
 TEST_F(PhysicsUtilsTest, ConeRaycastSeesTargetsInsideHalfTheAngle) {
     struct Case {
         float degreesOff;
