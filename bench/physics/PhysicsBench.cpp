@@ -47,8 +47,9 @@ void DropBodies(int count) {
         const int row = i / PER_ROW;
         const int column = i % PER_ROW;
         GameObject& body = GameObject::Create("Body");
-        body.transform().setPosition({-14.4f + 1.2f * static_cast<float>(column) + 0.3f * static_cast<float>(row % 2),
-                                      2.0f + 1.2f * static_cast<float>(row)});
+        body.transform().setPosition(
+            {-14.4f + 1.2f * static_cast<float>(column) + 0.3f * static_cast<float>(row % 2),
+             2.0f + 1.2f * static_cast<float>(row)});
         body.transform().setRotation(static_cast<float>((i * 37) % 90));
         body.AddComponent<engine::Rigidbody2D>();
         if (i % 2 == 0) {

@@ -47,8 +47,7 @@ inline Joint2D* JointOf(b2Joint& joint) {
     return reinterpret_cast<Joint2D*>(joint.GetUserData().pointer);
 }
 
-template <class T>
-std::uintptr_t UserPointer(T& owner) {
+template <class T> std::uintptr_t UserPointer(T& owner) {
     return reinterpret_cast<std::uintptr_t>(&owner);
 }
 

@@ -21,15 +21,17 @@ void BoxCollider2D::setEdgeRadius(float radius) {
 
 void BoxCollider2D::CreateShapes(const Affine2D& localToBody, ShapeSink& sink) const {
     const Vector2 half = m_size * 0.5f;
-    const std::array<Vector2, 4> local = {offset() + Vector2(-half.x, -half.y), offset() + Vector2(half.x, -half.y),
-                                          offset() + Vector2(half.x, half.y), offset() + Vector2(-half.x, half.y)};
+    const std::array<Vector2, 4> local = {
+        offset() + Vector2(-half.x, -half.y), offset() + Vector2(half.x, -half.y),
+        offset() + Vector2(half.x, half.y), offset() + Vector2(-half.x, half.y)};
     std::array<b2Vec2, 4> corners;
     for (std::size_t i = 0; i < local.size(); ++i) {
         const Vector2 mapped = localToBody.Apply(local[i]);
         if (!IsFinite(mapped) || !std::isfinite(m_edgeRadius)) {
-            Log::Error("BoxCollider2D on '" + gameObject().name() +
-                           "': its size, offset, edge radius or scale is not a finite number; it has no shape",
-                       *this);
+            Log::Error(
+                "BoxCollider2D on '" + gameObject().name() +
+                    "': its size, offset, edge radius or scale is not a finite number; it has no shape",
+                *this);
             return;
         }
         corners[i] = ToB2(mapped);

@@ -88,16 +88,18 @@ ColliderBounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    return std::any_of(m_fixtures.begin(), m_fixtures.end(),
-                       [worldPoint](const b2Fixture* fixture) { return fixture->TestPoint(ToB2(worldPoint)); });
+    return std::any_of(m_fixtures.begin(), m_fixtures.end(), [worldPoint](const b2Fixture* fixture) {
+        return fixture->TestPoint(ToB2(worldPoint));
+    });
 }
 
 void Collider2D::OnEnable() {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) {
-        Log::Error(typeName() + " on '" + gameObject().name() +
-                       "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-                   *this);
+        Log::Error(
+            typeName() + " on '" + gameObject().name() +
+                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
+            *this);
         return;
     }
     m_inSimulation = true;
@@ -126,7 +128,8 @@ void Collider2D::Rebuild() {
 
 Rigidbody2D* Collider2D::FindOwner() const {
     for (const GameObject* node = &gameObject(); node != nullptr; node = node->parent()) {
-        if (Rigidbody2D* body = node->GetComponent<Rigidbody2D>(); body != nullptr && body->body() != nullptr) {
+        if (Rigidbody2D* body = node->GetComponent<Rigidbody2D>();
+            body != nullptr && body->body() != nullptr) {
             return body;
         }
     }

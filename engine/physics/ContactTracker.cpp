@@ -66,14 +66,16 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (a == nullptr || b == nullptr || a == b) {
         return;
     }
-    const auto found = m_pairs.find(a->instanceId() < b->instanceId() ? PairKey{a->instanceId(), b->instanceId()}
-                                                                      : PairKey{b->instanceId(), a->instanceId()});
+    const auto found =
+        m_pairs.find(a->instanceId() < b->instanceId() ? PairKey{a->instanceId(), b->instanceId()}
+                                                       : PairKey{b->instanceId(), a->instanceId()});
     if (found != m_pairs.end() && found->second.touching > 0) {
         --found->second.touching;
     }
 }
 
-ContactTracker::PendingMessage ContactTracker::MessageFor(Message kind, const PairKey& key, const Pair& pair) {
+ContactTracker::PendingMessage ContactTracker::MessageFor(Message kind, const PairKey& key,
+                                                          const Pair& pair) {
     return {kind, key, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.impact};
 }
 
@@ -84,7 +86,8 @@ void ContactTracker::DeliverStepMessages() {
         const bool trigger = pair.a->isTrigger() || pair.b->isTrigger();
         if (pair.touching > 0) {
             if (!pair.established) {
-                messages.push_back(MessageFor(trigger ? Message::TriggerEnter : Message::CollisionEnter, it->first, pair));
+                messages.push_back(
+                    MessageFor(trigger ? Message::TriggerEnter : Message::CollisionEnter, it->first, pair));
             } else if (trigger) {
                 messages.push_back(MessageFor(Message::TriggerStay, it->first, pair));
             }
@@ -188,7 +191,8 @@ void ContactTracker::DeliverCollision(Collider2D& receiver, Collider2D& hit, con
     SendTo(receiver, [&collision](Component& component) { component.OnCollisionEnter2D(collision); });
 }
 
-void ContactTracker::SendTo(const Collider2D& receiver, const std::function<void(Component&)>& message) const {
+void ContactTracker::SendTo(const Collider2D& receiver,
+                            const std::function<void(Component&)>& message) const {
     const Ref<Rigidbody2D> body = receiver.attachedRigidbody();
     std::vector<GameObject*> objects{&receiver.gameObject()};
     if (body && &body->gameObject() != objects.front()) {
@@ -205,7 +209,8 @@ void ContactTracker::SendTo(const Collider2D& receiver, const std::function<void
         // Disabled components hear contacts too, so that a contact can switch a component on.
         for (const Ref<Component>& handle : receivers) {
             Component* component = handle.get();
-            if (component != nullptr && !component->isDestroying() && component->gameObject().activeInHierarchy()) {
+            if (component != nullptr && !component->isDestroying() &&
+                component->gameObject().activeInHierarchy()) {
                 message(*component);
             }
         }

@@ -73,7 +73,8 @@ private:
     void Deliver(const PendingMessage& message);
     // Whether the message still stands; marks the pair entered for an enter message.
     bool Confirm(const PendingMessage& message);
-    void DeliverCollision(Collider2D& receiver, Collider2D& hit, const Impact& impact, bool receiverIsA) const;
+    void DeliverCollision(Collider2D& receiver, Collider2D& hit, const Impact& impact,
+                          bool receiverIsA) const;
     // Calls `message` on the components of the collider's object and, when its body sits on another
     // object, on that object's components: all that are alive on an active object.
     void SendTo(const Collider2D& receiver, const std::function<void(Component&)>& message) const;

@@ -6,14 +6,10 @@
 
 namespace engine {
 
-b2RevoluteJoint* HingeJoint2D::revolute() const {
-    return static_cast<b2RevoluteJoint*>(joint());
-}
-
 void HingeJoint2D::setUseLimits(bool on) {
     m_useLimits = on;
-    if (b2RevoluteJoint* live = revolute()) {
-        live->EnableLimit(on);
+    if (b2RevoluteJoint* running = live()) {
+        running->EnableLimit(on);
     }
 }
 
@@ -22,34 +18,19 @@ void HingeJoint2D::setLimits(JointAngleLimits2D limits) {
         std::swap(limits.min, limits.max);
     }
     m_limits = limits;
-    if (b2RevoluteJoint* live = revolute()) {
-        live->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
-    }
-}
-
-void HingeJoint2D::setUseMotor(bool on) {
-    m_useMotor = on;
-    if (b2RevoluteJoint* live = revolute()) {
-        live->EnableMotor(on);
-    }
-}
-
-void HingeJoint2D::setMotor(JointMotor2D motor) {
-    m_motor = motor;
-    if (b2RevoluteJoint* live = revolute()) {
-        live->SetMotorSpeed(motor.motorSpeed * Mathf::Deg2Rad);
-        live->SetMaxMotorTorque(motor.maxMotorTorque);
+    if (b2RevoluteJoint* running = live()) {
+        running->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
     }
 }
 
 float HingeJoint2D::jointAngle() const {
-    const b2RevoluteJoint* live = revolute();
-    return live != nullptr ? live->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
+    const b2RevoluteJoint* running = live();
+    return running != nullptr ? running->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
 }
 
 float HingeJoint2D::jointSpeed() const {
-    const b2RevoluteJoint* live = revolute();
-    return live != nullptr ? live->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
+    const b2RevoluteJoint* running = live();
+    return running != nullptr ? running->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
 }
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, const Frame& frame) const {
@@ -63,9 +44,7 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, const Frame& frame) const {
     def.enableLimit = m_useLimits;
     def.lowerAngle = m_limits.min * Mathf::Deg2Rad;
     def.upperAngle = m_limits.max * Mathf::Deg2Rad;
-    def.enableMotor = m_useMotor;
-    def.motorSpeed = m_motor.motorSpeed * Mathf::Deg2Rad;
-    def.maxMotorTorque = m_motor.maxMotorTorque;
+    FillMotor(def);
     def.collideConnected = frame.collideConnected;
     return world.CreateJoint(&def);
 }

@@ -3,9 +3,7 @@
 // and driven by a motor. Angles are the own body's rotation relative to the connected body since
 // the joint was made, degrees counter-clockwise.
 
-#include "engine/physics/Joint2D.hpp"
-
-class b2RevoluteJoint;
+#include "engine/physics/MotorizedJoint2D.hpp"
 
 namespace engine {
 
@@ -14,18 +12,13 @@ struct JointAngleLimits2D {
     float max = 359.0f; // degrees
 };
 
-class HingeJoint2D final : public Joint2D {
+class HingeJoint2D final : public MotorizedJoint2D<b2RevoluteJoint> {
 public:
     bool useLimits() const { return m_useLimits; }
     void setUseLimits(bool on);
     JointAngleLimits2D limits() const { return m_limits; }
     // A minimum above the maximum is swapped with it.
     void setLimits(JointAngleLimits2D limits);
-    bool useMotor() const { return m_useMotor; }
-    void setUseMotor(bool on);
-    JointMotor2D motor() const { return m_motor; }
-    void setMotor(JointMotor2D motor);
-
     float jointAngle() const;
     float jointSpeed() const; // degrees per second
 
@@ -33,12 +26,8 @@ protected:
     b2Joint* CreateJoint(b2World& world, const Frame& frame) const override;
 
 private:
-    b2RevoluteJoint* revolute() const;
-
     bool m_useLimits = false;
     JointAngleLimits2D m_limits;
-    bool m_useMotor = false;
-    JointMotor2D m_motor;
 };
 
 } // namespace engine

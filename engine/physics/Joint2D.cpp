@@ -37,9 +37,10 @@ void Joint2D::setEnableCollision(bool on) {
 void Joint2D::OnEnable() {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) {
-        Log::Error(typeName() + " on '" + gameObject().name() +
-                       "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-                   *this);
+        Log::Error(
+            typeName() + " on '" + gameObject().name() +
+                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
+            *this);
         return;
     }
     m_registered = true;
@@ -76,7 +77,7 @@ void Joint2D::Refresh(bool reportMissingBody) {
     b2Body* own = ownBody != nullptr ? ownBody->body() : nullptr;
     const Rigidbody2D* connectedBody = m_connectedBody.get();
     b2Body* connected = connectedBody != nullptr && connectedBody->body() != nullptr ? connectedBody->body()
-                                                                                      : &world.groundBody();
+                                                                                     : &world.groundBody();
     if (m_joint != nullptr && own == m_jointedOwn && connected == m_jointedConnected) {
         return;
     }
@@ -84,17 +85,19 @@ void Joint2D::Refresh(bool reportMissingBody) {
     if (own == nullptr || own == connected) {
         if (reportMissingBody && !m_reportedMissingBody) {
             m_reportedMissingBody = true;
-            Log::Error(typeName() + " on '" + gameObject().name() +
-                           "' joins nothing: it needs an enabled Rigidbody2D on its own object and a connected "
-                           "body other than that one",
-                       *this);
+            Log::Error(
+                typeName() + " on '" + gameObject().name() +
+                    "' joins nothing: it needs an enabled Rigidbody2D on its own object and a connected "
+                    "body other than that one",
+                *this);
         }
         return;
     }
     const Vector2 worldAnchor = transform().TransformPoint(m_anchor);
     if (m_autoConfigureConnectedAnchor) {
-        m_connectedAnchor = connected == &world.groundBody() ? worldAnchor
-                                                             : connectedBody->transform().InverseTransformPoint(worldAnchor);
+        m_connectedAnchor = connected == &world.groundBody()
+                                ? worldAnchor
+                                : connectedBody->transform().InverseTransformPoint(worldAnchor);
     }
     const Vector2 connectedWorld = connected == &world.groundBody()
                                        ? m_connectedAnchor

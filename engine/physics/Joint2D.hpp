@@ -22,8 +22,8 @@ class Rigidbody2D;
 
 // A joint's motor: the speed it drives towards and the most torque (or force) it may use for that.
 struct JointMotor2D {
-    float motorSpeed = 0.0f;          // degrees per second
-    float maxMotorTorque = 10000.0f;  // mass x world units squared per second squared
+    float motorSpeed = 0.0f;         // degrees per second
+    float maxMotorTorque = 10000.0f; // mass x world units squared per second squared
 };
 
 class Joint2D : public Component {

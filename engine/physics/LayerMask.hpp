@@ -24,8 +24,7 @@ struct LayerMask {
 
     // The mask of the named layers; a name that no layer carries is skipped with a warning.
     static int GetMask(std::initializer_list<std::string_view> layerNames);
-    template <class... Names>
-    static int GetMask(const Names&... layerNames) {
+    template <class... Names> static int GetMask(const Names&... layerNames) {
         return GetMask({std::string_view(layerNames)...});
     }
     // The layer with this name, or -1 when none has it.

@@ -12,10 +12,23 @@ namespace {
 PhysicsWorld* RequireWorld(const char* operation) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) {
-        Log::Error(std::string("Physics2D::") + operation +
-                   ": no physics world is installed; call engine::InstallPhysics(engine) after creating the engine");
+        Log::Error(
+            std::string("Physics2D::") + operation +
+            ": no physics world is installed; call engine::InstallPhysics(engine) after creating the engine");
     }
     return world;
+}
+
+// What `read` finds in the world, or `fallback` without one.
+template <class Result, class Read> Result Ask(const char* operation, Result fallback, Read read) {
+    const PhysicsWorld* world = RequireWorld(operation);
+    return world != nullptr ? read(*world) : fallback;
+}
+
+template <class Change> void Tell(const char* operation, Change change) {
+    if (PhysicsWorld* world = RequireWorld(operation)) {
+        change(*world);
+    }
 }
 
 WorldQueries QueriesOf(const PhysicsWorld& world) {
@@ -25,14 +38,16 @@ WorldQueries QueriesOf(const PhysicsWorld& world) {
 } // namespace
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    const PhysicsWorld* world = RequireWorld("Raycast");
-    return world != nullptr ? QueriesOf(*world).Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
+    return Ask("Raycast", RaycastHit2D{}, [&](const PhysicsWorld& world) {
+        return QueriesOf(world).Raycast(origin, direction, distance, layerMask);
+    });
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    const PhysicsWorld* world = RequireWorld("RaycastAll");
-    return world != nullptr ? QueriesOf(*world).RaycastAll(origin, direction, distance, layerMask)
-                            : std::vector<RaycastHit2D>{};
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
+    return Ask("RaycastAll", std::vector<RaycastHit2D>{}, [&](const PhysicsWorld& world) {
+        return QueriesOf(world).RaycastAll(origin, direction, distance, layerMask);
+    });
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {
@@ -44,69 +59,59 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, int
 }
 
 std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
-    const PhysicsWorld* world = RequireWorld("OverlapCircleAll");
-    return world != nullptr ? QueriesOf(*world).OverlapCircleAll(point, radius, layerMask)
-                            : std::vector<Ref<Collider2D>>{};
+    return Ask("OverlapCircleAll", std::vector<Ref<Collider2D>>{}, [&](const PhysicsWorld& world) {
+        return QueriesOf(world).OverlapCircleAll(point, radius, layerMask);
+    });
 }
 
 Ref<Collider2D> Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
-    const PhysicsWorld* world = RequireWorld("OverlapCircle");
-    return world != nullptr ? QueriesOf(*world).OverlapCircle(point, radius, layerMask) : Ref<Collider2D>{};
+    return Ask("OverlapCircle", Ref<Collider2D>{}, [&](const PhysicsWorld& world) {
+        return QueriesOf(world).OverlapCircle(point, radius, layerMask);
+    });
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (PhysicsWorld* world = RequireWorld("IgnoreLayerCollision")) {
-        world->IgnoreLayerCollision(layer1, layer2, ignore);
-    }
+    Tell("IgnoreLayerCollision",
+         [&](PhysicsWorld& world) { world.IgnoreLayerCollision(layer1, layer2, ignore); });
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
-    const PhysicsWorld* world = RequireWorld("GetIgnoreLayerCollision");
-    return world != nullptr && !world->layerCollisions().Collides(layer1, layer2);
+    return Ask("GetIgnoreLayerCollision", false,
+               [&](const PhysicsWorld& world) { return !world.layerCollisions().Collides(layer1, layer2); });
 }
 
 Vector2 Physics2D::gravity() {
-    const PhysicsWorld* world = RequireWorld("gravity");
-    return world != nullptr ? world->gravity() : Vector2::zero();
+    return Ask("gravity", Vector2::zero(), [](const PhysicsWorld& world) { return world.gravity(); });
 }
 
 void Physics2D::setGravity(Vector2 gravity) {
-    if (PhysicsWorld* world = RequireWorld("setGravity")) {
-        world->setGravity(gravity);
-    }
+    Tell("setGravity", [gravity](PhysicsWorld& world) { world.setGravity(gravity); });
 }
 
 bool Physics2D::queriesHitTriggers() {
-    const PhysicsWorld* world = RequireWorld("queriesHitTriggers");
-    return world != nullptr && world->queriesHitTriggers();
+    return Ask("queriesHitTriggers", false,
+               [](const PhysicsWorld& world) { return world.queriesHitTriggers(); });
 }
 
 void Physics2D::setQueriesHitTriggers(bool on) {
-    if (PhysicsWorld* world = RequireWorld("setQueriesHitTriggers")) {
-        world->setQueriesHitTriggers(on);
-    }
+    Tell("setQueriesHitTriggers", [on](PhysicsWorld& world) { world.setQueriesHitTriggers(on); });
 }
 
 bool Physics2D::queriesStartInColliders() {
-    const PhysicsWorld* world = RequireWorld("queriesStartInColliders");
-    return world != nullptr && world->queriesStartInColliders();
+    return Ask("queriesStartInColliders", false,
+               [](const PhysicsWorld& world) { return world.queriesStartInColliders(); });
 }
 
 void Physics2D::setQueriesStartInColliders(bool on) {
-    if (PhysicsWorld* world = RequireWorld("setQueriesStartInColliders")) {
-        world->setQueriesStartInColliders(on);
-    }
+    Tell("setQueriesStartInColliders", [on](PhysicsWorld& world) { world.setQueriesStartInColliders(on); });
 }
 
 bool Physics2D::autoSimulation() {
-    const PhysicsWorld* world = RequireWorld("autoSimulation");
-    return world != nullptr && world->autoSimulation();
+    return Ask("autoSimulation", false, [](const PhysicsWorld& world) { return world.autoSimulation(); });
 }
 
 void Physics2D::setAutoSimulation(bool on) {
-    if (PhysicsWorld* world = RequireWorld("setAutoSimulation")) {
-        world->setAutoSimulation(on);
-    }
+    Tell("setAutoSimulation", [on](PhysicsWorld& world) { world.setAutoSimulation(on); });
 }
 
 bool Physics2D::Simulate(float stepSeconds) {

@@ -26,10 +26,12 @@ public:
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int layerMask = DefaultRaycastLayers);
     // Every collider along the ray, nearest first.
-    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
+                                                float distance = Mathf::Infinity,
                                                 int layerMask = DefaultRaycastLayers);
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = DefaultRaycastLayers);
-    static std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end, int layerMask = DefaultRaycastLayers);
+    static std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end,
+                                                 int layerMask = DefaultRaycastLayers);
     // Colliders overlapping the circle, in the order the physics engine finds them.
     static std::vector<Ref<Collider2D>> OverlapCircleAll(Vector2 point, float radius,
                                                          int layerMask = DefaultRaycastLayers);

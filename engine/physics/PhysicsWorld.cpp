@@ -31,7 +31,8 @@ int DepthOf(const Transform& transform) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : m_world(b2Vec2(0.0f, -9.81f)) {
-    assert(g_current == nullptr && "Only one physics world may exist at a time; install physics once per engine");
+    assert(g_current == nullptr &&
+           "Only one physics world may exist at a time; install physics once per engine");
     g_current = this;
     m_world.SetContactListener(&m_contacts);
     m_world.SetContactFilter(&m_layerCollisions);
@@ -70,8 +71,9 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
 
 bool PhysicsWorld::Simulate(float stepSeconds) {
     if (m_autoSimulation) {
-        Log::Warning("Physics2D::Simulate is ignored while automatic simulation is on; switch it off first with "
-                     "Physics2D::setAutoSimulation(false)");
+        Log::Warning(
+            "Physics2D::Simulate is ignored while automatic simulation is on; switch it off first with "
+            "Physics2D::setAutoSimulation(false)");
         return false;
     }
     if (m_stepping || m_contacts.delivering()) {
@@ -79,7 +81,8 @@ bool PhysicsWorld::Simulate(float stepSeconds) {
         return false;
     }
     if (!std::isfinite(stepSeconds) || stepSeconds <= 0.0f) {
-        Log::Error("Physics2D::Simulate needs a positive step in seconds; got " + std::to_string(stepSeconds));
+        Log::Error("Physics2D::Simulate needs a positive step in seconds; got " +
+                   std::to_string(stepSeconds));
         return false;
     }
     RunStep(stepSeconds, 1.0f);
@@ -104,8 +107,8 @@ void PhysicsWorld::setGravity(Vector2 gravity) {
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     const auto valid = [](int layer) { return layer >= 0 && layer < LayerMask::LAYER_COUNT; };
     if (!valid(layer1) || !valid(layer2)) {
-        Log::Error("Physics2D::IgnoreLayerCollision: layers must be between 0 and 31; got " + std::to_string(layer1) +
-                   " and " + std::to_string(layer2));
+        Log::Error("Physics2D::IgnoreLayerCollision: layers must be between 0 and 31; got " +
+                   std::to_string(layer1) + " and " + std::to_string(layer2));
         return;
     }
     m_layerCollisions.SetIgnored(layer1, layer2, ignore);

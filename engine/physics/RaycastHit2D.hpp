@@ -13,8 +13,8 @@ class Rigidbody2D;
 
 struct RaycastHit2D {
     Ref<Collider2D> collider;
-    Vector2 point;        // world units
-    Vector2 normal;       // unit surface normal at the hit, facing the ray's origin
+    Vector2 point;         // world units
+    Vector2 normal;        // unit surface normal at the hit, facing the ray's origin
     float distance = 0.0f; // from the ray's origin, world units
     float fraction = 0.0f; // distance / the query's length
     Ref<Rigidbody2D> rigidbody;

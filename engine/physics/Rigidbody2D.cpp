@@ -193,15 +193,16 @@ void Rigidbody2D::Describe(nlohmann::json& out) const {
 void Rigidbody2D::OnEnable() {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) {
-        Log::Error("Rigidbody2D on '" + gameObject().name() +
-                       "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-                   *this);
+        Log::Error(
+            "Rigidbody2D on '" + gameObject().name() +
+                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
+            *this);
         return;
     }
     const Pose pose{transform().position(), transform().rotation()};
     b2BodyDef def;
     def.type = ToB2(m_bodyType);
-    if (IsFinite(pose.position) && std::isfinite(pose.degrees)) {
+    if (AcceptFinite(IsFinite(pose.position) && std::isfinite(pose.degrees), *this, "a transform pose")) {
         def.position = ToB2(pose.position);
         def.angle = pose.degrees * Mathf::Deg2Rad;
     }
@@ -291,7 +292,8 @@ void Rigidbody2D::FinishStep(float blend) {
 }
 
 void Rigidbody2D::Interpolate(float blend) {
-    if (m_interpolation == RigidbodyInterpolation2D::Interpolate && transform().changeStamp() == m_syncedStamp) {
+    if (m_interpolation == RigidbodyInterpolation2D::Interpolate &&
+        transform().changeStamp() == m_syncedStamp) {
         ShowPose(blend);
     }
 }
@@ -332,7 +334,8 @@ void Rigidbody2D::ApplyMass() {
     m_body->GetMassData(&data);
     const b2Vec2 center = data.mass > 0.0f ? data.center : b2Vec2_zero;
     const float centralInertia =
-        data.mass > 0.0f ? (data.I - data.mass * b2Dot(data.center, data.center)) * (m_mass / data.mass) : 0.0f;
+        data.mass > 0.0f ? (data.I - data.mass * b2Dot(data.center, data.center)) * (m_mass / data.mass)
+                         : 0.0f;
     data.mass = m_mass;
     data.center = center;
     // Without area (edges or triggers only) the body does not turn, as with a frozen rotation.

@@ -2,9 +2,7 @@
 // A wheel: the connected body (the wheel) turns freely about the anchor and slides along the
 // suspension axis, held to the anchor by a damped spring, optionally driven by a motor.
 
-#include "engine/physics/Joint2D.hpp"
-
-class b2WheelJoint;
+#include "engine/physics/MotorizedJoint2D.hpp"
 
 namespace engine {
 
@@ -14,15 +12,10 @@ struct JointSuspension2D {
     float angle = 90.0f;       // world direction of the axis when the joint is made, degrees
 };
 
-class WheelJoint2D final : public Joint2D {
+class WheelJoint2D final : public MotorizedJoint2D<b2WheelJoint> {
 public:
     JointSuspension2D suspension() const { return m_suspension; }
     void setSuspension(JointSuspension2D suspension);
-    bool useMotor() const { return m_useMotor; }
-    void setUseMotor(bool on);
-    JointMotor2D motor() const { return m_motor; }
-    void setMotor(JointMotor2D motor);
-
     // How far the wheel sits along the axis from the anchor, world units.
     float jointTranslation() const;
     float jointSpeed() const; // turning speed of the wheel, degrees per second
@@ -31,11 +24,7 @@ protected:
     b2Joint* CreateJoint(b2World& world, const Frame& frame) const override;
 
 private:
-    b2WheelJoint* wheel() const;
-
     JointSuspension2D m_suspension;
-    bool m_useMotor = false;
-    JointMotor2D m_motor;
 };
 
 } // namespace engine

@@ -13,8 +13,7 @@ namespace engine {
 namespace {
 
 // Adapts a lambda to the callback shape of Box2D's broad phase.
-template <class Visit>
-struct ProxyVisitor {
+template <class Visit> struct ProxyVisitor {
     const b2BroadPhase& broadPhase;
     Visit& visit;
     bool QueryCallback(int proxyId) {
@@ -23,11 +22,11 @@ struct ProxyVisitor {
     }
 };
 
-template <class Report>
-class RayVisitor final : public b2RayCastCallback {
+template <class Report> class RayVisitor final : public b2RayCastCallback {
 public:
     explicit RayVisitor(Report& report) : m_report(report) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         return m_report(*fixture, ToVector2(point), ToVector2(normal), fraction);
     }
 
@@ -69,8 +68,7 @@ RaycastHit2D WorldQueries::MakeHit(Collider2D& collider, Vector2 point, Vector2 
     return hit;
 }
 
-template <class Visit>
-void WorldQueries::ForEachNear(Vector2 center, float radius, Visit&& visit) const {
+template <class Visit> void WorldQueries::ForEachNear(Vector2 center, float radius, Visit&& visit) const {
     const b2BroadPhase& broadPhase = m_world.GetContactManager().m_broadPhase;
     const b2Vec2 extent(radius, radius);
     b2AABB box;
@@ -129,7 +127,8 @@ RaycastHit2D WorldQueries::Raycast(Vector2 origin, Vector2 direction, float dist
     };
     RayVisitor visitor(report);
     m_world.RayCast(&visitor, ToB2(ray.origin), ToB2(ray.origin + ray.direction * ray.length));
-    return nearest != nullptr ? MakeHit(*nearest, nearestPoint, nearestNormal, nearestFraction, ray) : RaycastHit2D{};
+    return nearest != nullptr ? MakeHit(*nearest, nearestPoint, nearestNormal, nearestFraction, ray)
+                              : RaycastHit2D{};
 }
 
 std::vector<RaycastHit2D> WorldQueries::RaycastAll(Vector2 origin, Vector2 direction, float distance,
@@ -184,7 +183,8 @@ std::vector<RaycastHit2D> WorldQueries::RaycastAll(Vector2 origin, Vector2 direc
     return hits;
 }
 
-std::vector<Ref<Collider2D>> WorldQueries::OverlapCircleAll(Vector2 center, float radius, int layerMask) const {
+std::vector<Ref<Collider2D>> WorldQueries::OverlapCircleAll(Vector2 center, float radius,
+                                                            int layerMask) const {
     std::vector<Ref<Collider2D>> result;
     if (!IsFinite(center) || !std::isfinite(radius) || radius < 0.0f) {
         return result;
@@ -198,7 +198,8 @@ std::vector<Ref<Collider2D>> WorldQueries::OverlapCircleAll(Vector2 center, floa
         Collider2D* collider = ColliderOf(fixture);
         if (Accepts(collider, fixture.IsSensor(), layerMask) &&
             std::find(seen.begin(), seen.end(), collider) == seen.end() &&
-            b2TestOverlap(&circle, 0, fixture.GetShape(), child, identity, fixture.GetBody()->GetTransform())) {
+            b2TestOverlap(&circle, 0, fixture.GetShape(), child, identity,
+                          fixture.GetBody()->GetTransform())) {
             seen.push_back(collider);
             result.emplace_back(collider);
         }

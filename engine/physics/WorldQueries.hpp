@@ -31,7 +31,8 @@ public:
     // The nearest hit; an empty hit for a zero direction or when nothing is hit.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) const;
     // Every collider along the ray, nearest first.
-    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) const;
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                         int layerMask) const;
     // Every collider overlapping the circle, in the order the broad phase finds them.
     std::vector<Ref<Collider2D>> OverlapCircleAll(Vector2 center, float radius, int layerMask) const;
     Ref<Collider2D> OverlapCircle(Vector2 center, float radius, int layerMask) const;
@@ -45,13 +46,12 @@ private:
 
     // False for a zero or non-finite direction.
     static bool MakeRay(Vector2 origin, Vector2 direction, float distance, Ray& ray);
-    static RaycastHit2D MakeHit(Collider2D& collider, Vector2 point, Vector2 normal, float fraction, const Ray& ray);
+    static RaycastHit2D MakeHit(Collider2D& collider, Vector2 point, Vector2 normal, float fraction,
+                                const Ray& ray);
     // Calls `visit(collider)` for each collider whose shape contains `point` until it returns false.
-    template <class Visit>
-    void ForEachContaining(Vector2 point, int layerMask, Visit&& visit) const;
+    template <class Visit> void ForEachContaining(Vector2 point, int layerMask, Visit&& visit) const;
     // Calls `visit(fixture, childIndex)` for each fixture child whose box overlaps the circle's.
-    template <class Visit>
-    void ForEachNear(Vector2 center, float radius, Visit&& visit) const;
+    template <class Visit> void ForEachNear(Vector2 center, float radius, Visit&& visit) const;
     bool Accepts(const Collider2D* collider, bool isSensor, int layerMask) const;
 
     const b2World& m_world;

@@ -75,7 +75,8 @@ TEST_F(EdgeCollider2DTest, TooFewDistinctPointsGiveNoShape) {
     edge.setPoints({{0.0f, 0.0f}, {2.0f, 0.0f}});
     EXPECT_TRUE(engine::Physics2D::Raycast({1.0f, 3.0f}, Vector2::down(), 5.0f));
     edge.setLoop(true);
-    EXPECT_FALSE(engine::Physics2D::Raycast({1.0f, 3.0f}, Vector2::down(), 5.0f)) << "a loop needs three points";
+    EXPECT_FALSE(engine::Physics2D::Raycast({1.0f, 3.0f}, Vector2::down(), 5.0f))
+        << "a loop needs three points";
 }
 
 } // namespace

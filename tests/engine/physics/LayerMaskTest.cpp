@@ -1,5 +1,5 @@
-#include "engine/core/CaptureLogSink.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/core/CaptureLogSink.hpp"
 
 #include <gtest/gtest.h>
 

@@ -61,7 +61,8 @@ TEST_F(Physics2DTest, TriggersCountOnlyWhileQueriesHitTriggers) {
     Row();
     const Vector2 start{4.0f, 0.0f};
     EXPECT_EQ(Physics2D::Raycast(start, Vector2::right()).collider->gameObject().name(), "Trigger");
-    EXPECT_EQ(Names(Physics2D::RaycastAll(start, Vector2::right())), (std::vector<std::string>{"Trigger", "Far"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll(start, Vector2::right())),
+              (std::vector<std::string>{"Trigger", "Far"}));
     EXPECT_EQ(Physics2D::OverlapCircleAll({6.0f, 0.0f}, 1.0f).size(), 1u);
 
     Physics2D::setQueriesHitTriggers(false);
@@ -85,7 +86,8 @@ TEST_F(Physics2DTest, RayStartingInsideAColliderReportsItOnlyWhenAskedTo) {
 
     Physics2D::setQueriesStartInColliders(false);
     EXPECT_EQ(Physics2D::Raycast(inside, Vector2::right()).collider->gameObject().name(), "Trigger");
-    EXPECT_EQ(Names(Physics2D::RaycastAll(inside, Vector2::right())), (std::vector<std::string>{"Trigger", "Far"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll(inside, Vector2::right())),
+              (std::vector<std::string>{"Trigger", "Far"}));
 }
 
 TEST_F(Physics2DTest, RaycastAllListsEveryColliderOnceNearestFirst) {
@@ -100,8 +102,9 @@ TEST_F(Physics2DTest, RaycastAllListsEveryColliderOnceNearestFirst) {
 
     const auto hits = Physics2D::RaycastAll({-1.0f, 0.0f}, Vector2::right());
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"Ball", "Near", "Trigger", "Far", "Ring"}));
-    EXPECT_TRUE(std::is_sorted(hits.begin(), hits.end(),
-                               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; }));
+    EXPECT_TRUE(std::is_sorted(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance < b.distance;
+    }));
     EXPECT_NEAR(hits.back().distance, 12.0f, 1e-4f);
     EXPECT_NEAR(hits.back().normal.x, -1.0f, 1e-4f);
 
@@ -141,7 +144,8 @@ TEST_F(Physics2DTest, QueriesNeverSeeAColliderOnceItIsGone) {
     Steps(1);
     EXPECT_EQ(Physics2D::Raycast({0.0f, 0.0f}, Vector2::right()).collider->gameObject().name(), "Trigger");
     m_far->GetComponent<engine::BoxCollider2D>()->setEnabled(false);
-    EXPECT_EQ(Names(Physics2D::RaycastAll({0.0f, 0.0f}, Vector2::right())), (std::vector<std::string>{"Trigger"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0.0f, 0.0f}, Vector2::right())),
+              (std::vector<std::string>{"Trigger"}));
 }
 
 } // namespace

@@ -81,9 +81,13 @@ protected:
     }
 
     // A static floor whose top face lies at y = 0.
-    static GameObject& Floor(float width = 40.0f) { return Box("Floor", {0.0f, -0.5f}, {width, 1.0f}, std::nullopt); }
+    static GameObject& Floor(float width = 40.0f) {
+        return Box("Floor", {0.0f, -0.5f}, {width, 1.0f}, std::nullopt);
+    }
 
-    static engine::Rigidbody2D& Body(GameObject& object) { return *object.GetComponent<engine::Rigidbody2D>(); }
+    static engine::Rigidbody2D& Body(GameObject& object) {
+        return *object.GetComponent<engine::Rigidbody2D>();
+    }
 
     // Frames of one fixed step each.
     void Steps(int count) {

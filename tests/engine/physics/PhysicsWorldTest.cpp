@@ -40,7 +40,8 @@ TEST_F(PhysicsWorldTest, SimulateRefusesWhileAutoSimulatingOrWithoutAPositiveSte
     EXPECT_FALSE(Physics2D::Simulate(0.0f));
     EXPECT_FALSE(Physics2D::Simulate(-1.0f));
     EXPECT_FLOAT_EQ(Body(box).position().y, 1.0f);
-    EXPECT_EQ(capture->Count(engine::LogLevel::Warning, "Simulate is ignored while automatic simulation is on"), 1);
+    EXPECT_EQ(
+        capture->Count(engine::LogLevel::Warning, "Simulate is ignored while automatic simulation is on"), 1);
     EXPECT_EQ(capture->Count(engine::LogLevel::Error, "needs a positive step"), 2);
 }
 

@@ -1,6 +1,10 @@
 #include "PhysicsTest.hpp"
 
+#include "engine/core/CaptureLogSink.hpp"
+#include "engine/physics/EdgeCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+
+#include <limits>
 
 namespace physics_test {
 namespace {
@@ -60,7 +64,8 @@ TEST_F(Rigidbody2DTest, KinematicBodyMovedWithMovePositionPushesABoxAhead) {
     GameObject& crate = Box("Crate", {2.0f, 0.0f});
     engine::Rigidbody2D& kinematic = Body(pusher);
     // 0.2 units per step, 10 units per second: a plain teleport would jump into the crate.
-    pusher.AddComponent<FixedAction>([&kinematic] { kinematic.MovePosition(kinematic.position() + Vector2(0.2f, 0.0f)); });
+    pusher.AddComponent<FixedAction>(
+        [&kinematic] { kinematic.MovePosition(kinematic.position() + Vector2(0.2f, 0.0f)); });
     for (int step = 0; step < 60; ++step) {
         Steps(1);
         const float gap = crate.transform().position().x - pusher.transform().position().x;
@@ -116,7 +121,9 @@ TEST_F(Rigidbody2DTest, ChildCollidersBecomeShapesOfTheAncestorBodyAtTheirOffset
 
 TEST_F(Rigidbody2DTest, StaticColliderFollowsItsTransformAndScale) {
     GameObject& wall = Box("Wall", {0.0f, 0.0f}, Vector2::one(), std::nullopt);
-    const auto hitsAt = [](float x) { return static_cast<bool>(Physics2D::Raycast({x, 5.0f}, Vector2::down(), 10.0f)); };
+    const auto hitsAt = [](float x) {
+        return static_cast<bool>(Physics2D::Raycast({x, 5.0f}, Vector2::down(), 10.0f));
+    };
     wall.transform().setLocalScale({3.0f, 1.0f, 1.0f});
     Steps(1);
     EXPECT_TRUE(hitsAt(1.2f)) << "a scale of 3 widens the box to 3 units";
@@ -139,6 +146,27 @@ TEST_F(Rigidbody2DTest, BodyThatIsNotSimulatedStaysPutAndIsNotFound) {
     Body(box).setSimulated(true);
     Steps(10);
     EXPECT_LT(box.transform().position().y, 2.0f);
+    EXPECT_TRUE(Physics2D::Raycast({0.0f, 5.0f}, Vector2::down()));
+}
+
+TEST_F(Rigidbody2DTest, NonFiniteValuesAreRefusedWithAnErrorAndTheWorldGoesOn) {
+    const engine::CaptureLogSink::Scope capture;
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    Floor();
+    GameObject& box = Box("Box", {0.0f, 2.0f});
+    Body(box).setVelocity({NOT_A_NUMBER, 0.0f});
+    Body(box).AddForce({0.0f, NOT_A_NUMBER}, ForceMode2D::Impulse);
+    Body(box).MovePosition({NOT_A_NUMBER, 1.0f});
+    GameObject& teleported = Box("Teleported", {5.0f, 2.0f});
+    teleported.transform().setPosition({NOT_A_NUMBER, 2.0f});
+    GameObject::Create("BadEdge").AddComponent<engine::EdgeCollider2D>().setPoints(
+        {{0.0f, 0.0f}, {NOT_A_NUMBER, 1.0f}});
+
+    Steps(100);
+    // Velocity, force, move, the body's teleport, the moved box's shape and the edge's shape.
+    EXPECT_EQ(capture->Count(engine::LogLevel::Error, "not a finite number"), 6);
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.03f) << "the box fell and landed as usual";
+    EXPECT_NEAR(Body(teleported).position().x, 5.0f, 1e-4f) << "the body stayed where it was";
     EXPECT_TRUE(Physics2D::Raycast({0.0f, 5.0f}, Vector2::down()));
 }
 
