@@ -103,13 +103,14 @@ TEST_F(MailTest, ReadingUnderAnotherTypeIsAnErrorAndGivesTheDefault) {
 }
 
 TEST_F(MailTest, LoadSceneGoesThroughTheLoaderScene) {
-    EXPECT_FALSE(Scenes::CurrentScene().has_value());
-
     Scenes::LoadScene(Scenes::HOME);
 
     EXPECT_EQ(m_engine.scenes().activeScene().name(), "SceneLoader");
     EXPECT_EQ(Mail::GetPackage<std::string>(MailKeys::LOADING_SCENE, ""), "Home");
     EXPECT_EQ(Scenes::CurrentScene(), "Home");
+
+    Scenes::LoadScene(Scenes::GAME);
+    EXPECT_EQ(Scenes::CurrentScene(), "Game");
 }
 
 TEST(TimeSpan, StandardTextShowsDaysAndFractionsOnlyWhenPresent) {

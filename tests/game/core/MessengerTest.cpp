@@ -53,10 +53,12 @@ public:
 
 class MessengerTest : public ::testing::Test {
 protected:
-    MessengerTest() { g_calls.clear(); }
-    // The bus is process-wide: every test uses names of its own, so lists start empty.
+    MessengerTest() : m_serial(++s_fixtures) { g_calls.clear(); }
+    // The bus is process-wide: every test (and every repeat of it) uses names of its own, so
+    // their handler lists start empty.
     std::string Unique(const std::string& name) const {
-        return name + "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return name + "." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." +
+               std::to_string(m_serial);
     }
     static std::size_t HandlerCount(const std::string& eventName) {
         const auto& events = Messenger::eventsDictionary();
@@ -67,6 +69,8 @@ protected:
         return GameObject::Create(name, parent != nullptr ? &parent->transform() : nullptr).AddComponent<T>();
     }
 
+    inline static int s_fixtures = 0;
+    const int m_serial;
     GameCoreEngine m_engine;
     engine::CaptureLogSink::Scope m_log;
 };
