@@ -1,0 +1,51 @@
+#include "engine/skeleton/BoneTimeline.hpp"
+
+#include "engine/core/Mathf.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+BoneTimeline::BoneTimeline(int boneIndex, BoneProperty property, std::vector<BoneKey> keys)
+    : m_boneIndex(boneIndex), m_property(property), m_keys(std::move(keys)) {
+    assert(!m_keys.empty() && "BoneTimeline needs at least one key");
+    std::ranges::stable_sort(m_keys, {}, &BoneKey::time);
+}
+
+Vector2 BoneTimeline::Sample(float time) const {
+    const auto next = std::ranges::upper_bound(m_keys, time, {}, &BoneKey::time);
+    if (next == m_keys.begin()) {
+        return m_keys.front().value;
+    }
+    if (next == m_keys.end()) {
+        return m_keys.back().value;
+    }
+    const BoneKey& key = *(next - 1);
+    const float span = next->time - key.time;
+    const float fraction = key.curve.Ease(span > 0.0f ? (time - key.time) / span : 1.0f);
+    return Vector2::Lerp(key.value, next->value, fraction);
+}
+
+void BoneTimeline::Apply(Bone& bone, float time, float alpha) const {
+    const Vector2 value = Sample(time);
+    const BonePose& setup = bone.data().setup;
+    BonePose& pose = bone.local();
+    switch (m_property) {
+    case BoneProperty::Rotate: {
+        const float target = setup.rotation + value.x;
+        pose.rotation += (alpha >= 1.0f ? target - pose.rotation : Mathf::DeltaAngle(pose.rotation, target) * alpha);
+        break;
+    }
+    case BoneProperty::Translate:
+        pose.x += (setup.x + value.x - pose.x) * alpha;
+        pose.y += (setup.y + value.y - pose.y) * alpha;
+        break;
+    case BoneProperty::Scale:
+        pose.scaleX += (setup.scaleX * value.x - pose.scaleX) * alpha;
+        pose.scaleY += (setup.scaleY * value.y - pose.scaleY) * alpha;
+        break;
+    }
+}
+
+} // namespace engine

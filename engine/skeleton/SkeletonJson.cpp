@@ -1,0 +1,222 @@
+#include "engine/skeleton/SkeletonJson.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/skeleton/AnimationJson.hpp"
+#include "engine/skeleton/JsonFieldReader.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Quoted(std::string_view kind, std::string_view name) {
+    return std::string(kind) + " '" + std::string(name) + "'";
+}
+
+// One pass over a skeleton file, filling `data` and reporting faults through `fields`.
+class SkeletonFile {
+public:
+    SkeletonFile(SkeletonData& data, const JsonFieldReader& fields) : m_data(data), m_fields(fields) {}
+
+    void ReadBones(const json& root);
+    void ReadSlots(const json& root);
+    void ReadSkins(const json& root, const RegionImageSource& images);
+    void ReadEvents(const json& root);
+    void CheckSetupAttachments() const;
+
+private:
+    std::shared_ptr<Skin> ReadSkin(const json& skin);
+    std::shared_ptr<RegionAttachment> ReadAttachment(const std::string& name, const json& value,
+                                                     std::string_view where);
+
+    SkeletonData& m_data;
+    const JsonFieldReader& m_fields;
+    std::vector<std::shared_ptr<RegionAttachment>> m_attachments;
+};
+
+void SkeletonFile::ReadBones(const json& root) {
+    const json* bones = m_fields.Array(root, "bones", "the file");
+    if (bones == nullptr || bones->empty()) {
+        m_fields.Error("has no bones");
+        return;
+    }
+    for (const json& bone : *bones) {
+        BoneData data;
+        data.name = m_fields.String(bone, "name", "", "a bone");
+        if (data.name.empty() || m_data.FindBone(data.name) != nullptr) {
+            m_fields.Error(data.name.empty() ? "a bone has no name" : Quoted("bone", data.name) + " is listed twice");
+            continue;
+        }
+        const std::string where = Quoted("bone", data.name);
+        const std::string parent = m_fields.String(bone, "parent", "", where);
+        if (!parent.empty()) {
+            if (const BoneData* parentData = m_data.FindBone(parent)) {
+                data.parent = parentData->index;
+            } else {
+                m_fields.Error(where + " names a missing parent '" + parent + "' (parents come first); it hangs from the origin");
+            }
+        }
+        data.length = m_fields.Number(bone, "length", 0.0f, where);
+        data.setup = {m_fields.Number(bone, "x", 0.0f, where), m_fields.Number(bone, "y", 0.0f, where),
+                      m_fields.Number(bone, "rotation", 0.0f, where), m_fields.Number(bone, "scaleX", 1.0f, where),
+                      m_fields.Number(bone, "scaleY", 1.0f, where)};
+        m_data.AddBone(std::move(data));
+    }
+}
+
+void SkeletonFile::ReadSlots(const json& root) {
+    const json* slots = m_fields.Array(root, "slots", "the file");
+    if (slots == nullptr) {
+        return;
+    }
+    for (const json& slot : *slots) {
+        SlotData data;
+        data.name = m_fields.String(slot, "name", "", "a slot");
+        if (data.name.empty() || m_data.FindSlot(data.name) != nullptr) {
+            m_fields.Error(data.name.empty() ? "a slot has no name" : Quoted("slot", data.name) + " is listed twice");
+            continue;
+        }
+        const std::string where = Quoted("slot", data.name);
+        const std::string bone = m_fields.String(slot, "bone", "", where);
+        const BoneData* boneData = m_data.FindBone(bone);
+        if (boneData == nullptr) {
+            m_fields.Error(where + " names a missing bone '" + bone + "'; it is left out");
+            continue;
+        }
+        data.bone = boneData->index;
+        data.attachmentName = m_fields.String(slot, "attachment", "", where);
+        data.color = m_fields.ColorField(slot, "color", where);
+        m_data.AddSlot(std::move(data));
+    }
+}
+
+std::shared_ptr<RegionAttachment> SkeletonFile::ReadAttachment(const std::string& name, const json& value,
+                                                               std::string_view where) {
+    RegionPlacement placement;
+    placement.offset = {m_fields.Number(value, "x", 0.0f, where), m_fields.Number(value, "y", 0.0f, where)};
+    placement.rotation = m_fields.Number(value, "rotation", 0.0f, where);
+    placement.scale = {m_fields.Number(value, "scaleX", 1.0f, where), m_fields.Number(value, "scaleY", 1.0f, where)};
+    placement.size = {m_fields.Number(value, "width", 1.0f, where), m_fields.Number(value, "height", 1.0f, where)};
+    auto attachment = std::make_shared<RegionAttachment>(name, m_fields.String(value, "image", name, where),
+                                                         placement, m_fields.ColorField(value, "color", where));
+    m_attachments.push_back(attachment);
+    return attachment;
+}
+
+std::shared_ptr<Skin> SkeletonFile::ReadSkin(const json& skin) {
+    const std::string name = m_fields.String(skin, "name", "", "a skin");
+    if (name.empty() || m_data.FindSkin(name) != nullptr) {
+        m_fields.Error(name.empty() ? "a skin has no name" : Quoted("skin", name) + " is listed twice");
+        return nullptr;
+    }
+    auto result = std::make_shared<Skin>(name);
+    const json* slots = m_fields.Object(skin, "attachments", Quoted("skin", name));
+    if (slots == nullptr) {
+        return result;
+    }
+    for (const auto& [slotName, attachments] : slots->items()) {
+        const std::string where = Quoted("skin", name) + " " + Quoted("slot", slotName);
+        const SlotData* slot = m_data.FindSlot(slotName);
+        if (slot == nullptr) {
+            m_fields.Error(Quoted("skin", name) + " names a missing slot '" + slotName + "'; its attachments are left out");
+            continue;
+        }
+        if (!attachments.is_object()) {
+            m_fields.Error(where + " should map attachment names to attachments");
+            continue;
+        }
+        for (const auto& [attachmentName, value] : attachments.items()) {
+            result->SetAttachment(slot->index, attachmentName,
+                                  ReadAttachment(attachmentName, value, where + " " + Quoted("attachment", attachmentName)));
+        }
+    }
+    return result;
+}
+
+void SkeletonFile::ReadSkins(const json& root, const RegionImageSource& images) {
+    if (const json* skins = m_fields.Array(root, "skins", "the file")) {
+        for (const json& skin : *skins) {
+            if (auto read = ReadSkin(skin)) {
+                m_data.AddSkin(std::move(read));
+            }
+        }
+    }
+    m_data.SetAtlas(SkeletonAtlas::Pack(m_attachments, images, m_fields));
+}
+
+void SkeletonFile::CheckSetupAttachments() const {
+    for (const SlotData& slot : m_data.slots()) {
+        if (!slot.attachmentName.empty() && !m_data.AnySkinHas(slot.index, slot.attachmentName)) {
+            m_fields.Error(Quoted("slot", slot.name) + " shows a missing attachment '" + slot.attachmentName +
+                           "' that no skin has");
+        }
+    }
+}
+
+void SkeletonFile::ReadEvents(const json& root) {
+    const json* events = m_fields.Object(root, "events", "the file");
+    if (events == nullptr) {
+        return;
+    }
+    for (const auto& [name, value] : events->items()) {
+        const std::string where = Quoted("event", name);
+        m_data.AddEvent({name, m_fields.Integer(value, "int", 0, where), m_fields.Number(value, "float", 0.0f, where),
+                                   m_fields.String(value, "string", "", where)});
+    }
+}
+
+MixSetting ReadMixSetting(const SkeletonData& data, const json& pair, const JsonFieldReader& fields) {
+    MixSetting setting{fields.String(pair, "from", "", "a mix"), fields.String(pair, "to", "", "a mix"),
+                       std::max(fields.Number(pair, "duration", 0.0f, "a mix"), 0.0f)};
+    for (const std::string* name : {&setting.from, &setting.to}) {
+        if (data.FindAnimation(*name) == nullptr) {
+            fields.Error("a mix names a missing animation '" + *name + "'");
+        }
+    }
+    return setting;
+}
+
+void ReadMix(SkeletonData& data, const json& root, const JsonFieldReader& fields) {
+    const json* mix = fields.Object(root, "mix", "the file");
+    if (mix == nullptr) {
+        return;
+    }
+    std::vector<MixSetting> mixes;
+    if (const json* pairs = fields.Array(*mix, "pairs", "the mix")) {
+        for (const json& pair : *pairs) {
+            mixes.push_back(ReadMixSetting(data, pair, fields));
+        }
+    }
+    data.SetMixes(std::max(fields.Number(*mix, "default", 0.0f, "the mix"), 0.0f), std::move(mixes));
+}
+
+} // namespace
+
+std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::string name,
+                                                 const RegionImageSource& images) {
+    const JsonFieldReader fields("Skeleton '" + name + "'");
+    const json root = json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        fields.Error("is not a JSON object");
+        return nullptr;
+    }
+    auto data = std::make_shared<SkeletonData>(std::move(name));
+    SkeletonFile file(*data, fields);
+    file.ReadBones(root);
+    file.ReadSlots(root);
+    file.ReadSkins(root, images);
+    file.CheckSetupAttachments();
+    file.ReadEvents(root);
+    if (const json* animations = fields.Object(root, "animations", "the file")) {
+        for (const auto& [animationName, value] : animations->items()) {
+            data->AddAnimation(AnimationJson::Read(animationName, value, *data, fields));
+        }
+    }
+    ReadMix(*data, root, fields);
+    return data;
+}
+
+} // namespace engine
