@@ -36,9 +36,10 @@ public:
     void ReleaseCollider(const Collider2D& collider);
     // True while messages are being delivered (game code is running).
     bool delivering() const { return m_deliveryDepth > 0; }
-    // Objects of a scene that is being unloaded hear no more messages; the scene is compared, never
-    // used, so it may be gone by the time another one unloads.
+    // Objects of a scene that is being unloaded hear no more messages until `EndSilence`, called at
+    // the next frame: by then the scene is gone and its address may belong to a new one.
     void SilenceScene(const Scene& scene) { m_silencedScene = &scene; }
+    void EndSilence() { m_silencedScene = nullptr; }
 
 private:
     using PairKey = std::pair<std::uint64_t, std::uint64_t>; // instance ids, lower first

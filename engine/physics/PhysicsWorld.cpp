@@ -50,6 +50,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 }
 
 void PhysicsWorld::BeginFrame() {
+    m_contacts.EndSilence();
     if (!m_autoSimulation) {
         return;
     }

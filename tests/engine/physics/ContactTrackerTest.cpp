@@ -90,6 +90,26 @@ TEST_F(ContactTrackerTest, TriggerExitIsDeliveredWhenTheVisitorLeavesTheSimulati
     }
 }
 
+TEST_F(ContactTrackerTest, SceneChangeTellsSurvivorsOfTheirExitsAndTheLeavingSceneNothing) {
+    engine::SceneManager::Register("PhysicsTriggerLevel", [this](engine::Scene&) {
+        GameObject& zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 4.0f}, std::nullopt);
+        zone.GetComponent<engine::BoxCollider2D>()->setIsTrigger(true);
+        zone.AddComponent<ContactLog>(m_zoneLog);
+    });
+    engine::SceneManager::Register("PhysicsEmptyLevel", [](engine::Scene&) {});
+    m_engine.scenes().LoadScene("PhysicsTriggerLevel");
+    Physics2D::setGravity(Vector2::zero());
+    GameObject& survivor = Box("Survivor", {0.0f, 0.0f});
+    survivor.AddComponent<ContactLog>(m_visitorLog);
+    engine::DontDestroyOnLoad(survivor);
+    Steps(5);
+    m_engine.scenes().LoadScene("PhysicsEmptyLevel");
+    Steps(5);
+    EXPECT_EQ(Folded(m_visitorLog),
+              (Lines{"Survivor enter Zone", "Survivor stay Zone", "Survivor exit Zone"}));
+    EXPECT_EQ(Folded(m_zoneLog), (Lines{"Zone enter Survivor", "Zone stay Survivor"}));
+}
+
 TEST_F(ContactTrackerTest, ResizingTouchingCollidersReportsNothingNew) {
     GameObject& floor = Floor();
     floor.AddComponent<ContactLog>(m_zoneLog);
