@@ -5,8 +5,10 @@
 function(zet_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
   if(ZET_SANITIZE)
+    # GCC's maybe-uninitialized analysis reports false positives inside the standard library
+    # (std::function, std::regex) once the address sanitizer instruments optimised code.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+                                             -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(ZET_FUZZ)

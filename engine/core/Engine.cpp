@@ -9,11 +9,13 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-}
+std::uint64_t g_runId = 0;
+} // namespace
 
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     assert(g_current == nullptr && "Only one engine may exist at a time; destroy the old one first");
     g_current = this;
+    ++g_runId;
     if (!m_config.dataDirectory.empty()) {
         Application::setPersistentDataPath(m_config.dataDirectory);
     }
@@ -41,6 +43,10 @@ Engine& Engine::Get() {
 
 bool Engine::Exists() {
     return g_current != nullptr;
+}
+
+std::uint64_t Engine::runId() {
+    return g_runId;
 }
 
 template <class Phase>

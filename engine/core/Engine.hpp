@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ public:
 
     static Engine& Get();
     static bool Exists();
+    // Numbers the engines of this process: 1 for the first, growing with each new one. State that
+    // must not outlive an engine (a destroyed singleton staying gone) is kept per run.
+    static std::uint64_t runId();
 
     // One frame of `realDelta` seconds of real time.
     void RunFrame(float realDelta);

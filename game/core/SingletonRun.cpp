@@ -1,13 +1,7 @@
 #include "game/core/SingletonRun.hpp"
 
-namespace {
-std::uint64_t g_run = 0;
-}
+#include "engine/core/Engine.hpp"
 
 std::uint64_t SingletonRun::Current() {
-    return g_run;
-}
-
-void SingletonRun::BeginNext() {
-    ++g_run;
+    return engine::Engine::runId();
 }

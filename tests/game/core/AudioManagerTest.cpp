@@ -1,7 +1,6 @@
 #include "game/core/AudioManager.hpp"
 #include "game/core/AudioRandomPitch.hpp"
 #include "game/core/AudioRegistrer.hpp"
-#include "game/core/SingletonRun.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -26,7 +25,6 @@ using Kelp::Audio::AudioType;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SingletonRun::BeginNext();
         m_engine.emplace(
             engine::EngineConfig{true, std::filesystem::temp_directory_path() / "zet-audio-manager"});
         m_engine->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioDevice::OpenDefault(),

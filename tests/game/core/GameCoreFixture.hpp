@@ -6,7 +6,6 @@
 
 #include "game/core/Context.hpp"
 #include "game/core/ContextStartup.hpp"
-#include "game/core/SingletonRun.hpp"
 
 #include "engine/core/Engine.hpp"
 
@@ -15,7 +14,6 @@
 class GameCoreFixture : public ::testing::Test {
 protected:
     GameCoreFixture() {
-        SingletonRun::BeginNext();
         ContextStartup::Clear();
         Context::RegisterTemplate();
     }
@@ -23,7 +21,6 @@ protected:
     // A fresh engine (and run) over the same data folder, as when the game is started again.
     void Restart() {
         m_engine.reset();
-        SingletonRun::BeginNext();
         m_engine = std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
     }
 

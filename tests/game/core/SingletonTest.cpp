@@ -132,8 +132,16 @@ TEST_F(SingletonTest, AfterAnInstanceIsDestroyedNoneIsMadeAgainInThisRun) {
                                 "[Singleton] Instance 'Jukebox' already destroyed on application "
                                 "quit. Won't create again - returning null."));
     EXPECT_EQ(engine::FindObjectOfType<Jukebox>(), nullptr);
+}
 
-    SingletonRun::BeginNext();
+TEST(SingletonRunTest, ANewEngineMayMakeAnInstanceDestroyedUnderTheLastOne) {
+    {
+        GameCoreEngine first;
+        engine::Destroy(Jukebox::Instance()->gameObject());
+        first.RunFrame();
+        EXPECT_EQ(Jukebox::Instance(), nullptr);
+    }
+    GameCoreEngine second;
     EXPECT_NE(Jukebox::Instance(), nullptr);
 }
 
