@@ -1,6 +1,7 @@
 #include "game/core/Messenger.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/EventRecorder.hpp"
 #include "engine/core/Log.hpp"
 
 #include <cstddef>
@@ -111,6 +112,8 @@ void Messenger::Invoke(std::string_view eventName, const Arguments& args) {
     if (debug) {
         engine::Log::Info("Messenger: " + std::string(eventName));
     }
+    // Every raise reaches the run's event stream, so scripted plays can check what the bus carried.
+    engine::EventRecorder::Record("bus", {{"event", std::string(eventName)}});
     auto& events = eventsDictionary();
     if (const auto found = events.find(eventName); found != events.end()) {
         found->second.Invoke(args);

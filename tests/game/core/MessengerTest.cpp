@@ -3,6 +3,7 @@
 #include "game/core/Messenger.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
+#include "engine/core/EventRecorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,16 @@ TEST_F(MessengerTest, RaisingAnUnknownEventIsSilentAndDebugLogsEveryRaise) {
     ASSERT_EQ(m_log->records().size(), 2u);
     EXPECT_EQ(m_log->records()[0].message, "Messenger: " + Unique("Nobody"));
     EXPECT_EQ(m_log->records()[1].message, "Messenger: OnHelpActivated");
+}
+
+TEST_F(MessengerTest, EveryRaiseReachesTheRunsEventStream) {
+    std::vector<std::string> recorded;
+    const auto token = engine::EventRecorder::recorded().Add([&recorded](const nlohmann::json& event) {
+        recorded.push_back(event.at("type").get<std::string>() + " " + event.at("event").get<std::string>());
+    });
+    Messenger::Invoke(Events::OnCoinValueChanged);
+    engine::EventRecorder::recorded().Remove(token);
+    EXPECT_EQ(recorded, std::vector<std::string>{"bus OnCoinValueChanged"});
 }
 
 TEST_F(MessengerTest, AComponentWithoutATableRegistersNothing) {
