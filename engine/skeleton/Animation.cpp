@@ -19,11 +19,11 @@ float Animation::LocalTime(float time, bool loop) const {
     return std::clamp(time, 0.0f, m_duration);
 }
 
-void Animation::Apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
+void Animation::Apply(Skeleton& skeleton, float time, bool loop) const {
     const float local = LocalTime(time, loop);
     std::vector<Bone>& bones = skeleton.bones();
     for (const BoneTimeline& timeline : m_boneTimelines) {
-        timeline.Apply(bones[static_cast<std::size_t>(timeline.boneIndex())], local, alpha);
+        timeline.Apply(bones[static_cast<std::size_t>(timeline.boneIndex())], local);
     }
     std::vector<Slot>& slots = skeleton.slots();
     for (const AttachmentTimeline& timeline : m_attachmentTimelines) {

@@ -27,9 +27,9 @@ public:
 
     // The time within the animation that the track time `time` shows.
     float LocalTime(float time, bool loop) const;
-    // Poses the skeleton at track time `time`, blending bones by `alpha` (1 replaces the pose); attachment
-    // keys in force replace the slots' attachments.
-    void Apply(Skeleton& skeleton, float time, bool loop, float alpha) const;
+    // Poses the skeleton at track time `time`: the keyed bone properties and the slots whose attachment
+    // keys are in force; everything else is left as it was.
+    void Apply(Skeleton& skeleton, float time, bool loop) const;
     // Appends the events passed when the track time moves from `lastTime` (exclusive; negative before
     // the first update, so keys at 0 fire) to `time` (inclusive), once per loop passed.
     void CollectEvents(float lastTime, float time, bool loop, std::vector<AnimationEvent>& out) const;

@@ -195,11 +195,27 @@ void AnimationState::Apply(Skeleton& skeleton) {
 }
 
 void AnimationState::ApplyEntry(TrackEntry& entry, Skeleton& skeleton) {
-    if (entry.m_mixingFrom) {
-        ApplyEntry(*entry.m_mixingFrom, skeleton);
-    }
-    entry.animation().Apply(skeleton, entry.m_trackTime, entry.m_loop, entry.MixAlpha());
     entry.m_applied = true;
+    const float alpha = entry.MixAlpha();
+    if (!entry.m_mixingFrom || alpha >= 1.0f) {
+        entry.animation().Apply(skeleton, entry.m_trackTime, entry.m_loop);
+        return;
+    }
+    // Both poses are built over what lay below this track, then blended bone by bone: a property only
+    // one of them keys fades between that pose and the one below, so nothing snaps when the mix ends.
+    // Attachments of the entry fading in replace those of the one fading out where both key a slot.
+    std::vector<Bone>& bones = skeleton.bones();
+    std::vector<BonePose> below(bones.size());
+    std::ranges::transform(bones, below.begin(), [](const Bone& bone) { return bone.local(); });
+    ApplyEntry(*entry.m_mixingFrom, skeleton);
+    std::vector<BonePose> fadingOut(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        fadingOut[i] = std::exchange(bones[i].local(), below[i]);
+    }
+    entry.animation().Apply(skeleton, entry.m_trackTime, entry.m_loop);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        bones[i].local() = BonePose::Lerp(fadingOut[i], bones[i].local(), alpha);
+    }
 }
 
 void AnimationState::Queue(PendingKind kind, const std::shared_ptr<TrackEntry>& entry, AnimationEvent event) {

@@ -12,6 +12,9 @@ struct BonePose {
     float rotation = 0.0f;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
+
+    // The pose `t` of the way from `from` to `to`, turning the shorter way round.
+    static BonePose Lerp(const BonePose& from, const BonePose& to, float t);
 };
 
 // A bone of skeleton data: its name, its parent's index (-1 for a root; parents always come before

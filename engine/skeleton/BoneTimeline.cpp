@@ -1,7 +1,5 @@
 #include "engine/skeleton/BoneTimeline.hpp"
 
-#include "engine/core/Mathf.hpp"
-
 #include <algorithm>
 #include <cassert>
 
@@ -27,23 +25,19 @@ Vector2 BoneTimeline::Sample(float time) const {
     return Vector2::Lerp(key.value, next->value, fraction);
 }
 
-void BoneTimeline::Apply(Bone& bone, float time, float alpha) const {
+void BoneTimeline::Apply(Bone& bone, float time) const {
     const Vector2 value = Sample(time);
     const BonePose& setup = bone.data().setup;
     BonePose& pose = bone.local();
     switch (m_property) {
-    case BoneProperty::Rotate: {
-        const float target = setup.rotation + value.x;
-        pose.rotation += (alpha >= 1.0f ? target - pose.rotation : Mathf::DeltaAngle(pose.rotation, target) * alpha);
-        break;
-    }
+    case BoneProperty::Rotate: pose.rotation = setup.rotation + value.x; break;
     case BoneProperty::Translate:
-        pose.x += (setup.x + value.x - pose.x) * alpha;
-        pose.y += (setup.y + value.y - pose.y) * alpha;
+        pose.x = setup.x + value.x;
+        pose.y = setup.y + value.y;
         break;
     case BoneProperty::Scale:
-        pose.scaleX += (setup.scaleX * value.x - pose.scaleX) * alpha;
-        pose.scaleY += (setup.scaleY * value.y - pose.scaleY) * alpha;
+        pose.scaleX = setup.scaleX * value.x;
+        pose.scaleY = setup.scaleY * value.y;
         break;
     }
 }

@@ -31,8 +31,8 @@ public:
     float lastKeyTime() const { return m_keys.back().time; }
 
     Vector2 Sample(float time) const;
-    // Moves the bone's pose towards the timeline's value at `time` by `alpha` (1 replaces it).
-    void Apply(Bone& bone, float time, float alpha) const;
+    // Sets the bone's property to the timeline's value at `time`.
+    void Apply(Bone& bone, float time) const;
 
 private:
     int m_boneIndex;
