@@ -1,0 +1,252 @@
+#include "game/player/Player.hpp"
+
+#include "engine/core/EventRecorder.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Mathf.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "game/core/ComponentExtensions.hpp"
+#include "game/player/Controller2D.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string>
+
+namespace Kelp {
+namespace {
+
+// Vertical speeds within this of zero count as resting: grounded above it, falling below it.
+constexpr float REST_SPEED = 0.1f;
+// A ground jump faster than this sideways is published as the moving jump.
+constexpr float MOVING_JUMP_SPEED = 0.5f;
+
+bool IsKnownState(PlayerState state, std::string_view receiver) {
+    if (PlayerStateFromValue(static_cast<std::int64_t>(state))) {
+        return true;
+    }
+    engine::Log::Error("Kelp::Player::" + std::string(receiver) + ": the state " +
+                       std::to_string(static_cast<std::int64_t>(state)) + " is out of range; the call is dropped");
+    return false;
+}
+
+bool IsKnownDirection(std::int32_t direction, std::string_view receiver) {
+    if (direction >= -1 && direction <= 1) {
+        return true;
+    }
+    engine::Log::Error("Kelp::Player::" + std::string(receiver) + ": the direction " + std::to_string(direction) +
+                       " is out of range; the call is dropped");
+    return false;
+}
+
+} // namespace
+
+const engine::RemoteCall Player::s_cmdChangeState =
+    RegisterCommand<Player>("CmdChangeState", &Player::ServerChangeState);
+const engine::RemoteCall Player::s_rpcChangeState =
+    RegisterRpc<Player>("RpcChangeState", &Player::ClientChangeState);
+const engine::RemoteCall Player::s_changeDirection =
+    RegisterCommand<Player>("ChangeDirection", &Player::ServerChangeDirection);
+const engine::RemoteCall Player::s_cmdRpcChangeDirection =
+    RegisterRpc<Player>("CmdRpcChangeDirection", &Player::ClientChangeDirection);
+
+void Player::Awake() {
+    m_controller = ComponentExtensions::GetRequiredComponent<Controller2D>(*this);
+    m_ridRigidbody2D = ComponentExtensions::GetRequiredComponent<engine::Rigidbody2D>(*this);
+}
+
+float Player::VerticalVelocity() const {
+    return m_ridRigidbody2D->velocity().y;
+}
+
+void Player::SetHorizontalVelocity(float x) {
+    m_ridRigidbody2D->setVelocity({x, m_ridRigidbody2D->velocity().y});
+}
+
+void Player::SetVerticalVelocity(float y) {
+    m_ridRigidbody2D->setVelocity({m_ridRigidbody2D->velocity().x, y});
+}
+
+void Player::SetFullVelocity(float x, float y) {
+    m_ridRigidbody2D->setVelocity({x, y});
+}
+
+float Player::CalculateVelocity(float acceleration) {
+    const float target = m_directionalInput.x * m_moveVelocity;
+    return engine::Mathf::SmoothDamp(m_ridRigidbody2D->velocity().x, target, m_velocityXSmoothing, acceleration,
+                                     engine::Time::deltaTime());
+}
+
+void Player::FixedUpdate() {
+    if (!isOwned() || !m_controller || !m_ridRigidbody2D) {
+        return;
+    }
+    const Controller2D::CollisionInfo& collisions = m_controller->m_collisions;
+    const bool onWall = collisions.m_left || collisions.m_right;
+    if (collisions.m_below || onWall) {
+        m_secondJump = false;
+    }
+    const float smoothTime = onWall ? 0.0f
+                             : collisions.m_below ? m_accelerationTimeGrounded
+                                                  : m_accelerationTimeAirborne;
+    SetHorizontalVelocity(CalculateVelocity(smoothTime));
+    if (m_fullControl) {
+        HandleWallSliding();
+    }
+    if (collisions.m_below && VerticalVelocity() > -REST_SPEED) {
+        CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Standing : PlayerState::Running);
+        m_coyoteTimeCounter = m_coyoteTime;
+        ChangeDirection(collisions.m_faceDir);
+        return;
+    }
+    if (VerticalVelocity() < -REST_SPEED && !onWall) {
+        CmdChangeState(PlayerState::Falling);
+    }
+    m_coyoteTimeCounter -= engine::Time::deltaTime();
+    ChangeDirection(collisions.m_faceDir);
+}
+
+void Player::HandleWallSliding() {
+    const Controller2D::CollisionInfo& collisions = m_controller->m_collisions;
+    m_wallSliding = false;
+    m_wallDirX = collisions.m_left ? -1 : 1;
+    if (!(collisions.m_left || collisions.m_right) || collisions.m_below || VerticalVelocity() >= 0.0f) {
+        return;
+    }
+    m_wallSliding = true;
+    if (VerticalVelocity() < -m_wallSlideVelocity) {
+        SetVerticalVelocity(-m_wallSlideVelocity);
+    }
+    if (m_timeToWallUnstick > 0.0f) {
+        m_velocityXSmoothing = 0.0f;
+        SetHorizontalVelocity(0.0f);
+        const float inputX = m_directionalInput.x;
+        if (inputX != 0.0f && inputX != static_cast<float>(m_wallDirX)) {
+            m_timeToWallUnstick -= engine::Time::deltaTime();
+        } else {
+            m_timeToWallUnstick = m_wallStickTime;
+        }
+    } else {
+        m_timeToWallUnstick = m_wallStickTime;
+    }
+    CmdChangeState(PlayerState::Sliding);
+}
+
+void Player::OnJumpInputDown() {
+    if (!m_controller || !m_ridRigidbody2D || TryWallJump()) {
+        return;
+    }
+    const Controller2D::CollisionInfo& collisions = m_controller->m_collisions;
+    if (collisions.m_below || m_coyoteTimeCounter > 0.0f) {
+        SetVerticalVelocity(m_maxJumpVelocity);
+        const bool moving = std::abs(m_ridRigidbody2D->velocity().x) > MOVING_JUMP_SPEED;
+        CmdChangeState(moving ? PlayerState::SecondJumping : PlayerState::Jumping, true);
+    }
+    if (!m_secondJump && !collisions.m_below && !collisions.m_left && !collisions.m_right) {
+        SetVerticalVelocity(m_maxJumpVelocity);
+        m_secondJump = true;
+        CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Jumping : PlayerState::SecondJumping, true);
+    }
+}
+
+bool Player::TryWallJump() {
+    Controller2D::CollisionInfo& collisions = m_controller->m_collisions;
+    if (!m_fullControl || collisions.m_below || !(collisions.m_left || collisions.m_right)) {
+        return false;
+    }
+    const float inputX = m_directionalInput.x;
+    const engine::Vector2 jump = inputX == static_cast<float>(m_wallDirX) ? m_wallJumpClimb
+                                 : inputX == 0.0f                         ? m_wallJumpOff
+                                                                          : m_wallLeap;
+    SetFullVelocity(jump.x * static_cast<float>(-m_wallDirX), jump.y);
+    collisions.m_faceDir = -collisions.m_faceDir;
+    ChangeDirection(collisions.m_faceDir);
+    CmdChangeState(PlayerState::WallJumping);
+    return true;
+}
+
+void Player::OnJumpInputUp() {
+    if (m_ridRigidbody2D && VerticalVelocity() > m_minJumpVelocity) {
+        SetVerticalVelocity(m_minJumpVelocity);
+    }
+}
+
+void Player::CmdChangeState(PlayerState next) {
+    CmdChangeState(next, false);
+}
+
+void Player::CmdChangeState(PlayerState next, bool forcibly) {
+    SendCommand(s_cmdChangeState, next, forcibly);
+}
+
+void Player::ChangeDirection(int direction) {
+    ChangeDirection(direction, false);
+}
+
+void Player::ChangeDirection(int direction, bool forcibly) {
+    SendCommand(s_changeDirection, static_cast<std::int32_t>(direction), forcibly);
+}
+
+void Player::ServerChangeState(PlayerState next, bool forcibly) {
+    if (IsKnownState(next, "CmdChangeState")) {
+        RpcChangeState(next, forcibly);
+    }
+}
+
+void Player::RpcChangeState(PlayerState next, bool forcibly) {
+    SendRpc(s_rpcChangeState, next, forcibly);
+}
+
+void Player::ServerChangeDirection(std::int32_t direction, bool forcibly) {
+    if (IsKnownDirection(direction, "ChangeDirection")) {
+        CmdRpcChangeDirection(direction, forcibly);
+    }
+}
+
+void Player::CmdRpcChangeDirection(std::int32_t direction, bool forcibly) {
+    SendRpc(s_cmdRpcChangeDirection, direction, forcibly);
+}
+
+void Player::ClientChangeState(PlayerState next, bool forcibly) {
+    if (!IsKnownState(next, "RpcChangeState") || (next == m_state && !forcibly)) {
+        return;
+    }
+    const PlayerState last = m_state;
+    m_state = next;
+    const engine::Vector3 position = transform().position();
+    engine::EventRecorder::Record("player", {{"event", "state"},
+                                             {"netId", netId()},
+                                             {"localPlayer", isLocalPlayer()},
+                                             {"last", ToString(last)},
+                                             {"next", ToString(next)},
+                                             {"forced", forcibly},
+                                             {"position", {position.x, position.y}}});
+    OnStateChanged.Invoke(last, next);
+}
+
+void Player::ClientChangeDirection(std::int32_t direction, bool forcibly) {
+    if (!IsKnownDirection(direction, "CmdRpcChangeDirection") || direction == 0 ||
+        (direction == m_direction && !forcibly)) {
+        return;
+    }
+    m_direction = direction;
+    engine::EventRecorder::Record("player", {{"event", "direction"},
+                                             {"netId", netId()},
+                                             {"localPlayer", isLocalPlayer()},
+                                             {"direction", direction}});
+    OnDirectionChanged.Invoke(direction);
+}
+
+void Player::Describe(nlohmann::json& out) const {
+    out["state"] = ToString(m_state);
+    out["direction"] = m_direction;
+    out["input"] = {m_directionalInput.x, m_directionalInput.y};
+    out["secondJump"] = m_secondJump;
+    out["wallSliding"] = m_wallSliding;
+    out["wallDirX"] = m_wallDirX;
+    out["timeToWallUnstick"] = m_timeToWallUnstick;
+    out["coyoteTimeCounter"] = m_coyoteTimeCounter;
+    out["fullControl"] = m_fullControl;
+}
+
+} // namespace Kelp
