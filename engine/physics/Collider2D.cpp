@@ -74,7 +74,7 @@ ColliderBounds Collider2D::bounds() const {
         return {position, position};
     }
     // Every shape has at least one child.
-    b2AABB box;
+    b2AABB box{};
     m_fixtures.front()->GetShape()->ComputeAABB(&box, m_fixtures.front()->GetBody()->GetTransform(), 0);
     for (const b2Fixture* fixture : m_fixtures) {
         const b2Shape& shape = *fixture->GetShape();
