@@ -25,7 +25,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
 }
 
 Engine::~Engine() {
-    Settings::Save();
+    Settings::SaveIfChanged();
     m_scenes->UnloadAll();
     m_components.FlushDestroyed(m_clock.time);
     // Systems go last, newest first: components release their bodies, sources and peers above.

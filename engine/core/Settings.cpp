@@ -17,6 +17,11 @@ std::filesystem::path& Settings::file() {
     return instance;
 }
 
+bool& Settings::changed() {
+    static bool instance = false;
+    return instance;
+}
+
 namespace {
 
 template <class T, class Map>
@@ -44,14 +49,17 @@ float Settings::GetFloat(std::string_view key, float defaultValue) {
 
 void Settings::SetString(std::string_view key, std::string value) {
     values().insert_or_assign(std::string(key), std::move(value));
+    changed() = true;
 }
 
 void Settings::SetInt(std::string_view key, int value) {
     values().insert_or_assign(std::string(key), value);
+    changed() = true;
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
     values().insert_or_assign(std::string(key), value);
+    changed() = true;
 }
 
 bool Settings::HasKey(std::string_view key) {
@@ -61,11 +69,13 @@ bool Settings::HasKey(std::string_view key) {
 void Settings::DeleteKey(std::string_view key) {
     if (const auto found = values().find(key); found != values().end()) {
         values().erase(found);
+        changed() = true;
     }
 }
 
 void Settings::DeleteAll() {
     values().clear();
+    changed() = true;
 }
 
 bool Settings::Save() {
@@ -76,12 +86,19 @@ bool Settings::Save() {
     for (const auto& entry : values()) {
         std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
     }
-    return TextFile::WriteAtomically(file(), json.dump(2));
+    const bool saved = TextFile::WriteAtomically(file(), json.dump(2));
+    changed() = changed() && !saved;
+    return saved;
+}
+
+bool Settings::SaveIfChanged() {
+    return !changed() || Save();
 }
 
 void Settings::Load(const std::filesystem::path& path) {
     file() = path;
     values().clear();
+    changed() = false;
     const auto text = TextFile::Read(path);
     if (!text) {
         return;

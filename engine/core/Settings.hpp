@@ -22,8 +22,10 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes the store to disk now; it is also written when the engine shuts down.
+    // Writes the store to disk now; the engine also saves a changed store when it shuts down.
     static bool Save();
+    // Saves only when a value changed since the store was loaded or last saved.
+    static bool SaveIfChanged();
 
     // Loads the store from a file (the engine does this at start-up).
     static void Load(const std::filesystem::path& file);
@@ -32,6 +34,7 @@ private:
     using Value = std::variant<std::string, int, float>;
     static std::map<std::string, Value, std::less<>>& values();
     static std::filesystem::path& file();
+    static bool& changed();
 };
 
 } // namespace engine

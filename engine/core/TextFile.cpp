@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -32,7 +33,10 @@ bool TextFile::WriteAtomically(const fs::path& path, std::string_view text) {
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), error);
     }
-    const fs::path temporary = path.string() + ".tmp";
+    // A name of its own per write, so two writers of the same file never share a temporary file.
+    static std::atomic<unsigned> writes{0};
+    const fs::path temporary =
+        path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("Cannot write " + temporary.string() + ": " + std::strerror(errno));

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file text reads and writes for the files the game keeps (saved game, settings, maps).
-// Writes are atomic: the text goes to a temporary file in the same folder, is flushed to disk and
-// then renamed over the old file, so a crash or a full disk never leaves a truncated file behind.
+// Writes are atomic: the text goes to a temporary file of its own in the same folder, is flushed to
+// disk and then renamed over the old file, so a crash or a full disk never leaves a truncated file
+// behind, and concurrent writers each leave a whole file (the last one wins).
 
 #include <filesystem>
 #include <optional>

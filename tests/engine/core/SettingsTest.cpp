@@ -17,7 +17,9 @@ protected:
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
-    const fs::path m_folder = fs::temp_directory_path() / "zet-settings-test";
+    const fs::path m_folder =
+        fs::temp_directory_path() /
+        ("zet-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(SettingsTest, ValuesSurviveARestartOfTheEngine) {
@@ -49,7 +51,9 @@ TEST_F(SettingsTest, AtomicWriteReplacesTheWholeFile) {
     ASSERT_TRUE(engine::TextFile::WriteAtomically(file, "first version, long"));
     ASSERT_TRUE(engine::TextFile::WriteAtomically(file, "second"));
     EXPECT_EQ(engine::TextFile::Read(file).value_or(""), "second");
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.path().filename(), "data.txt") << "no temporary file is left behind";
+    }
 }
 
 } // namespace
