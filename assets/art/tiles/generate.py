@@ -205,8 +205,9 @@ def brick_tile(mask):
         body += rect(0, SIZE - RIM + 1, SIZE, RIM - 1, BRICK["rim"])
     body += inner_corner_pieces(open_, lambda x: rect(x, 0, RIM - 1, RIM - 1, BRICK["rim"]), BRICK["rim"], RIM - 1)
     if open_.n:
-        body += rect(0, 0, SIZE, 12, BRICK["cap_dark"])
-        body += rect(0, 0, SIZE, 10, BRICK["cap"])
+        # A coping that covers the top row of bricks whole, so no sliver of them shows under it.
+        body += rect(0, 0, SIZE, 16, BRICK["cap_dark"])
+        body += rect(0, 0, SIZE, 13, BRICK["cap"])
         body += rect(0, 0, SIZE, 3, BRICK["cap_light"])
     return svg(body, open_.shape(0))
 
