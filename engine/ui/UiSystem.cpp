@@ -1,0 +1,52 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+void UiSystem::BeginFrame() {
+    m_graphics.clear();
+    for (Canvas* canvas : Canvas::InDrawingOrder()) {
+        canvas->UpdateLayout();
+        canvas->CollectGraphics(m_graphics);
+    }
+    std::ranges::reverse(m_graphics); // top-most first
+    const EventSystem::MouseInput mouse{Input::mousePosition(), Input::GetMouseButton(0),
+                                        Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)};
+    m_events.Process(Input::touches(), mouse, m_graphics);
+}
+
+void UiSystem::DrawScreenPass(RenderDevice& device) {
+    m_drawList.Clear();
+    int order = 0;
+    for (Canvas* canvas : Canvas::InDrawingOrder()) {
+        canvas->UpdateLayout(); // the frame's animations have moved things since the frame start
+        m_graphics.clear();
+        canvas->CollectGraphics(m_graphics);
+        const float scale = canvas->scaleFactor();
+        for (const Graphic* graphic : m_graphics) {
+            // One order per graphic keeps the hierarchy's order through the draw list's sorting.
+            graphic->Draw(m_drawList, SortKey{0, order++, 0.0f}, scale);
+        }
+    }
+    // Screen pixels have y up; the device's target pixels have it down.
+    const float height = static_cast<float>(device.Height());
+    device.Draw(m_drawList, Affine2D{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height});
+}
+
+UiSystem& InstallUi(Engine& engine) {
+    InstallInput(engine);
+    if (UiSystem* existing = engine.GetSystem<UiSystem>()) {
+        return *existing;
+    }
+    return engine.AddSystem(std::make_unique<UiSystem>());
+}
+
+} // namespace engine::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The UI module's place in the frame loop. At the start of each frame, right after input has taken in
+// the frame's touches and mouse, it lays out every canvas for the current screen and delivers the
+// pointer events, so game code can already ask in its Update whether a touch belongs to the UI.
+//
+// Drawing is a screen pass: `DrawScreenPass` draws every canvas, back to front, over whatever the
+// cameras have drawn into the frame, in screen pixels. The render system calls it after its cameras
+// and before it presents the frame.
+//
+// What the virtual controls do in the frame's events (on-screen buttons and sticks) the game reads
+// from the next frame on, as the input module shows virtual changes from the next frame start.
+
+#include "engine/core/EngineSystem.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+#include <vector>
+
+namespace engine {
+class Engine;
+class RenderDevice;
+} // namespace engine
+
+namespace engine::ui {
+
+class Graphic;
+
+class UiSystem final : public EngineSystem {
+public:
+    void BeginFrame() override;
+    void DrawScreenPass(RenderDevice& device);
+
+    EventSystem& events() { return m_events; }
+
+private:
+    EventSystem m_events;
+    std::vector<Graphic*> m_graphics; // the frame's, reused
+    DrawList m_drawList;
+};
+
+// Adds the UI system to the engine (once; a second call returns the first system), after the input
+// system, which it installs first when it is not there yet.
+UiSystem& InstallUi(Engine& engine);
+
+} // namespace engine::ui
