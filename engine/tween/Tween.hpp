@@ -14,9 +14,9 @@
 // into a component to that component.
 //
 // Tweens are made by `Tweens` and owned by the `TweenSystem`, or by their sequence once appended to
-// one; callers keep a `TweenHandle`. A tween starts in the frame it is made (its start value is read
-// then) and advances from the next frame on, so its time counts from the frame it was made in.
-// Settings are changed only until it starts playing, normally in the statement that makes it.
+// one; callers keep a `TweenHandle`. A tween starts in the frame it is made and advances from the next
+// frame on, so its time counts from the frame it was made in; a value tween reads its start value when
+// its delay is over. Settings are changed only until it starts, normally in the statement that makes it.
 
 #include "engine/core/Ref.hpp"
 #include "engine/tween/Easing.hpp"

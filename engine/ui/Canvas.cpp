@@ -92,9 +92,17 @@ Rect Canvas::rect() const {
 void Canvas::UpdateLayout() {
     const Vector2 screen = ScreenSize();
     const float scale = scaleFactor();
-    transform().setPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    transform().setRotation(0.0f);
-    transform().setLocalScale({scale, scale, 1.0f});
+    // Written only on change: every write would tell the transform's watchers that it moved.
+    const Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    if (transform().position() != position) {
+        transform().setPosition(position);
+    }
+    if (transform().rotation() != 0.0f) {
+        transform().setRotation(0.0f);
+    }
+    if (transform().localScale() != Vector3{scale, scale, 1.0f}) {
+        transform().setLocalScale({scale, scale, 1.0f});
+    }
     UpdateLayoutBelow(transform());
 }
 
