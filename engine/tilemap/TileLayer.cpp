@@ -213,17 +213,13 @@ void TileLayer::BuildColliders() {
         m_colliders.RemoveAll();
         return;
     }
-    std::vector<TileCoord> solidCells;
+    TileOutline::SolidChunks solid;
     for (const auto& [chunk, cache] : m_caches) {
-        const TileCoord origin = TileGrid::ChunkOrigin(chunk);
-        for (int index = 0; index < TileGrid::CHUNK_CELLS; ++index) {
-            if (cache.solid()[static_cast<std::size_t>(index)]) {
-                solidCells.push_back(
-                    {origin.x + index % TileGrid::CHUNK_SIZE, origin.y + index / TileGrid::CHUNK_SIZE});
-            }
+        if (cache.solid().any()) {
+            solid.emplace(chunk, cache.solid());
         }
     }
-    m_colliders.Apply(gameObject(), TileOutline::Trace(solidCells));
+    m_colliders.Apply(gameObject(), TileOutline::Trace(solid));
 }
 
 TileCoord TileLayer::CellAtLocal(Vector2 local) {

@@ -16,7 +16,10 @@ void TileLayerColliders::Apply(GameObject& object, const std::vector<TileOutline
             collider.setLoop(true);
             m_colliders.emplace_back(collider);
         }
-        m_colliders[i]->setPoints(loops[i]);
+        // Box2D makes a changed collider's shapes anew; an outline that stayed as it was keeps its own.
+        if (m_colliders[i]->points() != loops[i]) {
+            m_colliders[i]->setPoints(loops[i]);
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 
@@ -27,31 +26,77 @@ std::uint64_t Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
-std::vector<Edge> BoundaryEdges(std::span<const TileCoord> cells) {
-    const std::unordered_set<std::uint64_t> solid = [&] {
-        std::unordered_set<std::uint64_t> keys;
-        keys.reserve(cells.size());
-        for (const TileCoord cell : cells) {
-            keys.insert(Key(cell.x, cell.y));
+// Reads whether cells are solid, chunk by chunk, with the chunks around the current one at hand.
+class SolidLookup {
+public:
+    explicit SolidLookup(const TileOutline::SolidChunks& solid) : m_solid(solid) {}
+
+    void Enter(TileCoord chunk, const std::bitset<TileGrid::CHUNK_CELLS>& cells) {
+        m_cells = &cells;
+        m_left = Find({chunk.x - 1, chunk.y});
+        m_right = Find({chunk.x + 1, chunk.y});
+        m_below = Find({chunk.x, chunk.y - 1});
+        m_above = Find({chunk.x, chunk.y + 1});
+    }
+
+    // A cell of the current chunk or one step beyond its border, by column and row in the chunk.
+    bool At(int column, int row) const {
+        const std::bitset<TileGrid::CHUNK_CELLS>* cells = m_cells;
+        if (column < 0) {
+            cells = m_left;
+        } else if (column >= TileGrid::CHUNK_SIZE) {
+            cells = m_right;
+        } else if (row < 0) {
+            cells = m_below;
+        } else if (row >= TileGrid::CHUNK_SIZE) {
+            cells = m_above;
         }
-        return keys;
-    }();
-    const auto open = [&](int x, int y) { return !solid.contains(Key(x, y)); };
+        return cells != nullptr && (*cells)[static_cast<std::size_t>(TileGrid::IndexInChunk(column, row))];
+    }
+
+private:
+    const std::bitset<TileGrid::CHUNK_CELLS>* Find(TileCoord chunk) const {
+        const auto found = m_solid.find(chunk);
+        return found == m_solid.end() ? nullptr : &found->second;
+    }
+
+    const TileOutline::SolidChunks& m_solid;
+    const std::bitset<TileGrid::CHUNK_CELLS>* m_cells = nullptr;
+    const std::bitset<TileGrid::CHUNK_CELLS>* m_left = nullptr;
+    const std::bitset<TileGrid::CHUNK_CELLS>* m_right = nullptr;
+    const std::bitset<TileGrid::CHUNK_CELLS>* m_below = nullptr;
+    const std::bitset<TileGrid::CHUNK_CELLS>* m_above = nullptr;
+};
+
+std::vector<Edge> BoundaryEdges(const TileOutline::SolidChunks& solid) {
     std::vector<Edge> edges;
-    for (const TileCoord cell : cells) {
-        const int x = cell.x;
-        const int y = cell.y;
-        if (open(x, y - 1)) {
-            edges.push_back({x, y, RIGHT});
+    SolidLookup lookup(solid);
+    for (const auto& [chunk, cells] : solid) {
+        if (cells.none()) {
+            continue;
         }
-        if (open(x + 1, y)) {
-            edges.push_back({x + 1, y, UP});
-        }
-        if (open(x, y + 1)) {
-            edges.push_back({x + 1, y + 1, LEFT});
-        }
-        if (open(x - 1, y)) {
-            edges.push_back({x, y + 1, DOWN});
+        lookup.Enter(chunk, cells);
+        const TileCoord origin = TileGrid::ChunkOrigin(chunk);
+        for (int index = 0; index < TileGrid::CHUNK_CELLS; ++index) {
+            if (!cells[static_cast<std::size_t>(index)]) {
+                continue;
+            }
+            const int column = index % TileGrid::CHUNK_SIZE;
+            const int row = index / TileGrid::CHUNK_SIZE;
+            const int x = origin.x + column;
+            const int y = origin.y + row;
+            if (!lookup.At(column, row - 1)) {
+                edges.push_back({x, y, RIGHT});
+            }
+            if (!lookup.At(column + 1, row)) {
+                edges.push_back({x + 1, y, UP});
+            }
+            if (!lookup.At(column, row + 1)) {
+                edges.push_back({x + 1, y + 1, LEFT});
+            }
+            if (!lookup.At(column - 1, row)) {
+                edges.push_back({x, y + 1, DOWN});
+            }
         }
     }
     return edges;
@@ -101,11 +146,16 @@ private:
 } // namespace
 
 std::vector<TileOutline::Loop> TileOutline::Trace(std::span<const TileCoord> solidCells) {
-    std::vector<TileCoord> cells(solidCells.begin(), solidCells.end());
-    std::ranges::sort(cells);
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    SolidChunks solid;
+    for (const TileCoord cell : solidCells) {
+        solid[TileGrid::ChunkOf(cell.x, cell.y)].set(
+            static_cast<std::size_t>(TileGrid::IndexInChunk(cell.x, cell.y)));
+    }
+    return Trace(solid);
+}
 
-    const std::vector<Edge> edges = BoundaryEdges(cells);
+std::vector<TileOutline::Loop> TileOutline::Trace(const SolidChunks& solid) {
+    const std::vector<Edge> edges = BoundaryEdges(solid);
     const Successors successors(edges);
     std::vector<bool> used(edges.size(), false);
     std::vector<Loop> loops;

@@ -11,6 +11,8 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/tilemap/TileGrid.hpp"
 
+#include <bitset>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -19,8 +21,11 @@ namespace engine {
 class TileOutline {
 public:
     using Loop = std::vector<Vector2>;
+    // Solid cells by chunk (as `TileGrid` lays them out): bit i is the chunk's cell i.
+    using SolidChunks = std::map<TileCoord, std::bitset<TileGrid::CHUNK_CELLS>>;
 
-    // Loops in a fixed order for the same cells given in the same order.
+    // The same cells always give the same loops in the same order.
+    static std::vector<Loop> Trace(const SolidChunks& solid);
     static std::vector<Loop> Trace(std::span<const TileCoord> solidCells);
 };
 

@@ -138,7 +138,9 @@ TEST(TileOutline, IrregularTerrainHasNoInternalEdges) {
 }
 
 TEST(TileOutline, NoCellsNoLoops) {
-    EXPECT_TRUE(TileOutline::Trace({}).empty());
+    EXPECT_TRUE(TileOutline::Trace(std::vector<TileCoord>{}).empty());
+    EXPECT_TRUE(
+        TileOutline::Trace(TileOutline::SolidChunks{{{3, -2}, {}}}).empty()); // a chunk without solid cells
 }
 
 } // namespace
