@@ -1,10 +1,6 @@
-#include "PhysicsStage.hpp"
+#include "HostedPlayer.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
-#include "engine/net/NetworkClient.hpp"
-#include "engine/net/NetworkIdentity.hpp"
-#include "engine/net/NetworkManager.hpp"
-#include "game/player/Player.hpp"
 #include "game/player/PlayerControlsDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -24,27 +20,11 @@ class PlayerFixture : public ::testing::Test {
 protected:
     PlayerFixture() {
         engine::Physics2D::setAutoSimulation(false);
-        RegisterPlayerTemplate();
-        auto& manager = engine::GameObject::Create("NetworkManager").AddComponent<engine::NetworkManager>();
-        manager.m_bindAddress = "127.0.0.1";
-        manager.m_port = 0;
-        manager.m_playerTemplate = std::string(PLAYER_TEMPLATE);
-        EXPECT_TRUE(manager.StartHost());
-        stage.RunFrames(2);
-        EXPECT_TRUE(engine::NetworkClient::Get().AddPlayer());
-        for (int frame = 0; frame < 20 && engine::NetworkClient::Get().localPlayer() == nullptr; ++frame) {
-            stage.RunFrame();
-        }
-        engine::NetworkIdentity* identity = engine::NetworkClient::Get().localPlayer();
-        if (identity == nullptr) {
-            ADD_FAILURE() << "the host made no player";
-            std::abort();
-        }
-        player = identity->GetComponent<Kelp::Player>();
-        controller = identity->GetComponent<Controller2D>();
-        body = identity->GetComponent<engine::Rigidbody2D>();
+        player = &SpawnHostedPlayer(stage);
+        controller = player->GetComponent<Controller2D>();
+        body = player->GetComponent<engine::Rigidbody2D>();
         controller->setEnabled(false);
-        identity->GetComponent<PlayerControlsDriver>()->setEnabled(false);
+        player->GetComponent<PlayerControlsDriver>()->setEnabled(false);
         player->OnStateChanged.Add([this](PlayerState last, PlayerState next) { changes.emplace_back(last, next); });
         player->OnDirectionChanged.Add([this](int direction) { directions.push_back(direction); });
         Quiet();
