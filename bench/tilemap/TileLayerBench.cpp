@@ -2,8 +2,8 @@
 // a bricks background, the ground with its drop-shadow copy, and platforms. Prints the draw calls and
 // triangles of a frame, the median milliseconds per frame (drawing into the off-screen target every
 // frame, which SDL's software renderer does pixel by pixel) and the part of it the layers themselves
-// take to hand their cached triangles to the draw list, and what rebuilding costs: the whole level,
-// and one painted cell (the editor's case).
+// take to hand their cached triangles to the draw list, and what building costs: writing the level's
+// cells, rebuilding it, and one painted cell (the editor's case).
 //
 //     build/bin/bench_tilemap [frames=300] [pixels per tile=64]
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     engine::TileLayer& ground = group.AddLayer("Ground", tiles);
     ground.setSolid(true);
     engine::TileLayer& platforms = group.AddLayer("Platforms", tiles);
-    FillLevel(bricks, ground, platforms, *tiles);
+    const double fill = Milliseconds([&] { FillLevel(bricks, ground, platforms, *tiles); });
     const double fullRebuild = Milliseconds([&] { group.RebuildAll(); });
 
     auto& shadow =
@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
     std::printf("draw calls per frame: %d (triangles: %d)\n", batches, triangles);
     std::printf("median frame: %.3f ms over %d frames, of which the tile layers' triangles: %.3f ms\n",
                 Median(frameTimes), frames, Median(collectTimes));
-    std::printf("rebuild of the whole level: %.2f ms; one painted cell: %.3f ms\n", fullRebuild,
+    std::printf("writing the level's %d cells: %.2f ms; rebuilding it: %.2f ms; one painted cell: %.3f ms\n",
+                bricks.tileCount() + ground.tileCount() + platforms.tileCount(), fill, fullRebuild,
                 paintRebuild);
     return 0;
 }
