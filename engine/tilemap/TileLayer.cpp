@@ -1,7 +1,6 @@
 #include "engine/tilemap/TileLayer.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Texture.hpp"
 #include "engine/tilemap/TileBrushResolver.hpp"
 #include "engine/tilemap/TileSet.hpp"
 

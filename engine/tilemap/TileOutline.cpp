@@ -1,6 +1,5 @@
 #include "engine/tilemap/TileOutline.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
