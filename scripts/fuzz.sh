@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 [ -d fuzz ] || exit 0
 seconds=${FUZZ_SECONDS:-20}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz -j "$(nproc)" --target fuzz_all
 shopt -s nullglob
 for target in build-fuzz/bin/fuzz_*; do
   corpus=$(mktemp -d)

@@ -204,7 +204,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& failure) {
+    } catch (const json::exception& failure) {
+        // Not only syntax errors: a number too large for a double is an out-of-range error.
         error = std::string("input script is not valid JSON: ") + failure.what();
         return std::nullopt;
     }

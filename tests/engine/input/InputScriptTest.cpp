@@ -122,6 +122,7 @@ TEST(InputScriptParse, MalformedScriptsGiveAnErrorSayingWhatAndWhere) {
     };
     const Case cases[] = {
         {"{\"events\": [", "not valid JSON"},
+        {"9E9889E9", "not valid JSON"},
         {"[]", "an object with an \"events\" array"},
         {R"({"events": {}})", "an object with an \"events\" array"},
         {R"({"events": [], "extra": 1})", "only \"events\""},
