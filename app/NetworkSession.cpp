@@ -12,6 +12,7 @@ bool NetworkSession::Start(const RunnerOptions& options) {
     engine::GameObject& object = engine::GameObject::Create("NetworkManager");
     engine::DontDestroyOnLoad(object);
     m_manager = &object.AddComponent<engine::NetworkManager>();
+    m_manager->m_playerTemplate = "Player";
     if (!options.connectUri.empty()) {
         if (!m_manager->StartClient(options.connectUri)) {
             engine::Log::Error("Cannot join " + options.connectUri);

@@ -238,6 +238,8 @@ void Player::ClientChangeDirection(std::int32_t direction, bool forcibly) {
 }
 
 void Player::Describe(nlohmann::json& out) const {
+    out["netId"] = netId();
+    out["localPlayer"] = isLocalPlayer();
     out["state"] = ToString(m_state);
     out["direction"] = m_direction;
     out["input"] = {m_directionalInput.x, m_directionalInput.y};

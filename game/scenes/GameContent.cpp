@@ -2,12 +2,15 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "game/core/Context.hpp"
+#include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();
     engine::SceneManager::Register("SceneLoader", BuildSceneLoader);
     engine::SceneManager::Register("Playground", BuildPlayground);
+    engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
+    RegisterPlayerTemplate();
 }
 
 std::string_view StartSceneName() {

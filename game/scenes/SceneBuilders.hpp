@@ -17,6 +17,7 @@ class Sprite;
 
 void BuildSceneLoader(engine::Scene& scene);
 void BuildPlayground(engine::Scene& scene);
+void BuildPlayerPlayground(engine::Scene& scene);
 
 // A new object with a sprite stretched to `size` world units, tinted and placed at `position`.
 engine::GameObject& CreateSpriteObject(std::string_view name, std::string_view sprite,

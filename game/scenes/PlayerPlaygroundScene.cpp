@@ -1,0 +1,99 @@
+// A tile-layer map for trying the player's movement: a floor with steps, a ledge three tiles up, a
+// higher one that takes a double jump, a gap to clear from a ledge's edge (where the grace time after
+// leaving the ground helps), a shaft three tiles wide to climb by wall jumps, and a ceiling over all.
+// The player is made by the network manager when this peer's client asks for it.
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/net/NetworkStartPosition.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tilemap/TileLayer.hpp"
+#include "engine/tilemap/TileLayerGroup.hpp"
+#include "engine/tilemap/TileSet.hpp"
+#include "game/player/PlayerSpawnRequest.hpp"
+#include "game/player/PlayerTemplate.hpp"
+#include "game/scenes/SceneBuilders.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Top row first; one character per cell of one world unit, x from 0 and y from 0 at the bottom row.
+// '#' solid ground, 'b' bricks behind the play area.
+constexpr std::array<std::string_view, 19> MAP = {
+    "########################################", // 18 ceiling
+    "#......................................#", // 17
+    "#......................................#", // 16
+    "#......................................#", // 15
+    "#...............................#......#", // 14
+    "#...............................#bbb####", // 13 top of the shaft
+    "#...............................#bbb####", // 12
+    "#...............................#bbb####", // 11
+    "#...............................#bbb####", // 10
+    "#...............#####....####...#bbb####", //  9 high ledge, gap, platform
+    "#...............#####...........#bbb####", //  8
+    "#...............#####...........#bbb####", //  7
+    "#...............#####.......#...#bbb####", //  6
+    "#...............#####.......#...#bbb####", //  5
+    "#...............#####.......#...#bbb####", //  4
+    "#.......#####...#####.......##..#bbb####", //  3 ledge three tiles up
+    "#.......#####...#####.......##...bbb####", //  2
+    "#....##.#####...#####.......###..bbb####", //  1 steps
+    "########################################", //  0 floor
+};
+
+constexpr engine::Vector2 START{2.5f, 1.7f};
+constexpr engine::Color SKY{0.557f, 0.792f, 0.902f, 1.0f};
+constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
+
+void Paint(engine::TileLayer& layer, const engine::TileSet& tiles, char mark, std::string_view brush) {
+    const engine::TileBrush* const found = tiles.FindBrush(brush);
+    if (found == nullptr) {
+        return;
+    }
+    for (std::size_t row = 0; row < MAP.size(); ++row) {
+        const int y = static_cast<int>(MAP.size() - 1 - row);
+        for (std::size_t x = 0; x < MAP[row].size(); ++x) {
+            if (MAP[row][x] == mark) {
+                layer.SetTile(static_cast<int>(x), y, engine::TileData::Brush(found->id()));
+            }
+        }
+    }
+}
+
+void BuildMap() {
+    const auto tiles = engine::TileSet::Load("art/tiles/tileset");
+    if (!tiles) {
+        return;
+    }
+    auto& group = engine::GameObject::Create("Map").AddComponent<engine::TileLayerGroup>();
+    engine::TileLayer& bricks = group.AddLayer("Background", tiles);
+    bricks.setSortingOrder(-1);
+    bricks.setTint(BRICK_TINT);
+    Paint(bricks, *tiles, 'b', "Bricks");
+    engine::TileLayer& ground = group.AddLayer("Ground", tiles);
+    ground.gameObject().setLayer(GROUND_LAYER);
+    ground.setSolid(true);
+    Paint(ground, *tiles, '#', "Ground");
+    group.RebuildAll();
+}
+
+} // namespace
+
+void BuildPlayerPlayground(engine::Scene& /*scene*/) {
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
+    camera.transform().setPosition({20.0f, 9.5f, -10.0f});
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.setBackgroundColor(SKY);
+    // 40 cells across a 16:9 screen.
+    view.setOrthographicSize(11.25f);
+
+    BuildMap();
+
+    engine::GameObject& start = engine::GameObject::Create("Player Start");
+    start.transform().setPosition(START);
+    start.AddComponent<engine::NetworkStartPosition>();
+    engine::GameObject::Create("Player Request").AddComponent<PlayerSpawnRequest>();
+}
