@@ -256,6 +256,10 @@ TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
     });
     ASSERT_NE(hostPlayer, players.end());
     EXPECT_GT(std::abs((*hostPlayer)["position"][0].get<float>() - 2.5f), 1.0f) << "moved from the start";
+    // Each body is simulated where it is played and follows the snapshots elsewhere.
+    const json& ownPlayer = players[hostPlayer == players.begin() ? 1 : 0];
+    EXPECT_EQ(Fields(ownPlayer, "engine::Rigidbody2D")["bodyType"], "Dynamic");
+    EXPECT_EQ(Fields(*hostPlayer, "engine::Rigidbody2D")["bodyType"], "Kinematic");
 }
 
 } // namespace
