@@ -4,7 +4,6 @@
 
 #include "AssetsOverride.hpp"
 #include "GameCoreFixture.hpp"
-#include "RecordingTextDisplay.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Settings.hpp"
@@ -41,10 +40,10 @@ TEST_F(LocalizationManagerTest, StoredValueThatIsNoLanguageSelectsEnglish) {
 }
 
 TEST_F(LocalizationManagerTest, ChangingTheLanguageRefreshesEveryLiveTextOnce) {
-    auto& title = Labelled<LocalizationText, RecordingUIText>("ui.dialog.settings.title");
+    auto& title = Labelled<LocalizationText, engine::ui::Text>("ui.dialog.settings.title");
     auto& sign = Labelled<LocalizationTextMesh, engine::TextMesh>("ui.dialog.shop.title");
     m_engine->RunFrame(0.02f);
-    EXPECT_EQ(title.texts, std::vector<std::string>{"Settings"});
+    EXPECT_EQ(title.text(), "Settings");
     EXPECT_EQ(sign.text(), "Shop");
 
     LocalizationManager* manager = LocalizationManager::Instance();
@@ -52,7 +51,7 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageRefreshesEveryLiveTextOnce) {
     manager->LocalizationChanged.Add([&changes] { ++changes; });
     manager->Language(SystemLanguage::Russian);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(title.texts, (std::vector<std::string>{"Settings", "Настройки"}));
+    EXPECT_EQ(title.text(), "Настройки");
     EXPECT_EQ(sign.text(), "Магазин");
     EXPECT_EQ(engine::Settings::GetString("localization"), "Russian");
 

@@ -3,7 +3,6 @@
 
 #include "AssetsOverride.hpp"
 #include "GameCoreFixture.hpp"
-#include "RecordingTextDisplay.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Settings.hpp"
@@ -79,21 +78,21 @@ TEST_F(LocalizationServiceTest, WidgetShowsTextsOnBothDisplaysAndMarksMissingKey
                  "key,text\nmulti,First line\\nsecond line\nbroken,\"never closed\nafter,still read\n");
     engine::CaptureLogSink::Scope capture;
     engine::GameObject& object = engine::GameObject::Create("label");
-    auto& ui = object.AddComponent<RecordingUIText>();
+    auto& ui = object.AddComponent<engine::ui::Text>();
     auto& mesh = object.AddComponent<engine::TextMesh>();
     auto& widget = object.AddComponent<UILocalization>();
     widget.Key("multi");
     m_engine->RunFrame(0.02f);
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "line 3 has an unbalanced quote"));
-    EXPECT_EQ(ui.texts.back(), "First line\nsecond line");
+    EXPECT_EQ(ui.text(), "First line\nsecond line");
     EXPECT_EQ(mesh.text(), "First line\nsecond line");
-    EXPECT_FALSE(ui.color.has_value());
+    EXPECT_EQ(ui.color(), engine::Color::white()) << "a found key leaves the colour alone";
 
     widget.Key("after");
-    EXPECT_EQ(ui.texts.back(), "still read");
+    EXPECT_EQ(ui.text(), "still read");
     widget.Key("absent");
-    EXPECT_EQ(ui.texts.back(), "[ERROR KEY absent]");
-    EXPECT_EQ(ui.color, UILocalization::MISSING_TEXT_COLOR);
+    EXPECT_EQ(ui.text(), "[ERROR KEY absent]");
+    EXPECT_EQ(ui.color(), UILocalization::MISSING_TEXT_COLOR);
     EXPECT_EQ(mesh.color(), UILocalization::MISSING_TEXT_COLOR);
     widget.Key("");
     EXPECT_EQ(mesh.text(), "[EMPTY]");
@@ -101,11 +100,11 @@ TEST_F(LocalizationServiceTest, WidgetShowsTextsOnBothDisplaysAndMarksMissingKey
 
 TEST_F(LocalizationServiceTest, WidgetFollowsLanguageChanges) {
     engine::GameObject& object = engine::GameObject::Create("label");
-    auto& ui = object.AddComponent<RecordingUIText>();
+    auto& ui = object.AddComponent<engine::ui::Text>();
     object.AddComponent<UILocalization>().Key("text_saved");
     m_engine->RunFrame(0.02f);
     LocalizationService::Instance()->Localization("Russian");
-    EXPECT_EQ(ui.texts.back(), "Игра сохранена в облаке.");
+    EXPECT_EQ(ui.text(), "Игра сохранена в облаке.");
 }
 
 TEST(UILocalizationText, BackslashNBecomesALineBreak) {
