@@ -54,10 +54,11 @@ void Controller2D::CalculateRaySpacing() {
     m_horizontalRayCount = RayCountFor(height);
     m_verticalRayCount = RayCountFor(width);
     if (m_horizontalRayCount < MIN_RAYS_PER_SIDE || m_verticalRayCount < MIN_RAYS_PER_SIDE) {
-        engine::Log::Error("Controller2D: the box of '" + gameObject().name() +
-                               "' is too small for its rays: make it at least 0.375 units on each side after the skin "
-                               "width; two rays per side are cast meanwhile",
-                           *this);
+        engine::Log::Error(
+            "Controller2D: the box of '" + gameObject().name() +
+                "' is too small for its rays: make it at least 0.375 units on each side after the skin "
+                "width; two rays per side are cast meanwhile",
+            *this);
         m_horizontalRayCount = std::max(m_horizontalRayCount, MIN_RAYS_PER_SIDE);
         m_verticalRayCount = std::max(m_verticalRayCount, MIN_RAYS_PER_SIDE);
     }
@@ -96,7 +97,8 @@ void Controller2D::HorizontalCollisions(engine::Vector2 /*velocity*/) {
     const engine::Vector2 start =
         directionX == -1.0f ? m_raycastOrigins.BottomLeft : m_raycastOrigins.BottomRight;
     for (int i = 0; i < m_horizontalRayCount; ++i) {
-        const engine::Vector2 origin = start + engine::Vector2{0.0f, m_horizontalRaySpacing * static_cast<float>(i)};
+        const engine::Vector2 origin =
+            start + engine::Vector2{0.0f, m_horizontalRaySpacing * static_cast<float>(i)};
         if (const auto hit =
                 engine::Physics2D::Raycast(origin, {directionX, 0.0f}, rayLength, m_collisionMask)) {
             rayLength = hit.distance;
@@ -110,7 +112,8 @@ void Controller2D::HorizontalCollisions(engine::Vector2 /*velocity*/) {
 void Controller2D::VerticalCollisions(engine::Vector2 velocity) {
     const float directionY = velocity.y > 0.0f ? 1.0f : -1.0f;
     float rayLength = 2.0f * m_skinWidth;
-    const engine::Vector2 start = directionY == -1.0f ? m_raycastOrigins.BottomLeft : m_raycastOrigins.TopLeft;
+    const engine::Vector2 start =
+        directionY == -1.0f ? m_raycastOrigins.BottomLeft : m_raycastOrigins.TopLeft;
     for (int i = 0; i < m_verticalRayCount; ++i) {
         const engine::Vector2 origin =
             start + engine::Vector2{m_verticalRaySpacing * static_cast<float>(i) + velocity.x, 0.0f};

@@ -21,22 +21,22 @@ constexpr float REST_SPEED = 0.1f;
 // A ground jump faster than this sideways is published as the moving jump.
 constexpr float MOVING_JUMP_SPEED = 0.5f;
 
-bool IsKnownState(PlayerState state, std::string_view receiver) {
-    if (PlayerStateFromValue(static_cast<std::int64_t>(state))) {
-        return true;
+// A value outside its range from the network: reported, and the call carrying it is dropped.
+bool Accept(bool known, std::string_view receiver, std::string_view what, std::int64_t value) {
+    if (!known) {
+        engine::Log::Error("Kelp::Player::" + std::string(receiver) + ": the " + std::string(what) + " " +
+                           std::to_string(value) + " is out of range; the call is dropped");
     }
-    engine::Log::Error("Kelp::Player::" + std::string(receiver) + ": the state " +
-                       std::to_string(static_cast<std::int64_t>(state)) + " is out of range; the call is dropped");
-    return false;
+    return known;
+}
+
+bool IsKnownState(PlayerState state, std::string_view receiver) {
+    const auto value = static_cast<std::int64_t>(state);
+    return Accept(PlayerStateFromValue(value).has_value(), receiver, "state", value);
 }
 
 bool IsKnownDirection(std::int32_t direction, std::string_view receiver) {
-    if (direction >= -1 && direction <= 1) {
-        return true;
-    }
-    engine::Log::Error("Kelp::Player::" + std::string(receiver) + ": the direction " + std::to_string(direction) +
-                       " is out of range; the call is dropped");
-    return false;
+    return Accept(direction >= -1 && direction <= 1, receiver, "direction", direction);
 }
 
 } // namespace
@@ -73,8 +73,8 @@ void Player::SetFullVelocity(float x, float y) {
 
 float Player::CalculateVelocity(float acceleration) {
     const float target = m_directionalInput.x * m_moveVelocity;
-    return engine::Mathf::SmoothDamp(m_ridRigidbody2D->velocity().x, target, m_velocityXSmoothing, acceleration,
-                                     engine::Time::deltaTime());
+    return engine::Mathf::SmoothDamp(m_ridRigidbody2D->velocity().x, target, m_velocityXSmoothing,
+                                     acceleration, engine::Time::deltaTime());
 }
 
 void Player::FixedUpdate() {
@@ -86,7 +86,7 @@ void Player::FixedUpdate() {
     if (collisions.m_below || onWall) {
         m_secondJump = false;
     }
-    const float smoothTime = onWall ? 0.0f
+    const float smoothTime = onWall               ? 0.0f
                              : collisions.m_below ? m_accelerationTimeGrounded
                                                   : m_accelerationTimeAirborne;
     SetHorizontalVelocity(CalculateVelocity(smoothTime));
@@ -145,7 +145,8 @@ void Player::OnJumpInputDown() {
     if (!m_secondJump && !collisions.m_below && !collisions.m_left && !collisions.m_right) {
         SetVerticalVelocity(m_maxJumpVelocity);
         m_secondJump = true;
-        CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Jumping : PlayerState::SecondJumping, true);
+        CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Jumping : PlayerState::SecondJumping,
+                       true);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace Kelp {
 namespace {
 
-constexpr std::array<std::string_view, 8> NAMES = {"None",        "Standing", "Running", "Falling",
-                                                   "Jumping",     "WallJumping", "Sliding", "SecondJumping"};
+constexpr std::array<std::string_view, 8> NAMES = {"None",    "Standing",    "Running", "Falling",
+                                                   "Jumping", "WallJumping", "Sliding", "SecondJumping"};
 
 } // namespace
 

@@ -33,8 +33,9 @@ const fs::path SCRIPTS = fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts";
 class PlayerPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("zet-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_folder =
+            fs::temp_directory_path() /
+            ("zet-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -43,11 +44,24 @@ protected:
     // dump under `name` and its output to `name`.txt.
     std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
                                            const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments = {
-            "/bin/sh", "-c", "exec \"$0\" \"$@\" >'" + Path(name + ".txt").string() + "' 2>&1",
-            std::string(ZET_BINARY_DIR) + "/bin/zet", "--headless", "--delta", "0.02", "--frames",
-            std::to_string(frames), "--scene", "PlayerPlayground", "--events", Path(name + ".jsonl").string(),
-            "--dump", Path(name + ".json").string(), "--data-dir", Path(name + "-data").string()};
+        std::vector<std::string> arguments = {"/bin/sh",
+                                              "-c",
+                                              "exec \"$0\" \"$@\" >'" + Path(name + ".txt").string() +
+                                                  "' 2>&1",
+                                              std::string(ZET_BINARY_DIR) + "/bin/zet",
+                                              "--headless",
+                                              "--delta",
+                                              "0.02",
+                                              "--frames",
+                                              std::to_string(frames),
+                                              "--scene",
+                                              "PlayerPlayground",
+                                              "--events",
+                                              Path(name + ".jsonl").string(),
+                                              "--dump",
+                                              Path(name + ".json").string(),
+                                              "--data-dir",
+                                              Path(name + "-data").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return std::make_unique<ChildProcess>(arguments);
     }
@@ -116,7 +130,8 @@ struct Surface {
 };
 
 bool IsLanding(const json& event) {
-    static const std::set<std::string> airborne = {"Falling", "Jumping", "SecondJumping", "WallJumping", "Sliding"};
+    static const std::set<std::string> airborne = {"Falling", "Jumping", "SecondJumping", "WallJumping",
+                                                   "Sliding"};
     return event["event"] == "state" && airborne.contains(event["last"].get<std::string>()) &&
            (event["next"] == "Standing" || event["next"] == "Running");
 }
@@ -154,11 +169,11 @@ TEST_F(PlayerPlay, TheCourseIsRunWithJumpsADoubleJumpAJumpFromTheEdgeAndWallJump
     };
     EXPECT_EQ(between(0, IsForcedJump), 2) << "the ground jump and the air jump to the high ledge";
     // Off the high ledge's edge first, then both jumps in the same press: the grace time used the air jump.
-    const auto coyote = std::adjacent_find(events.begin() + static_cast<long>(landedAt[1]),
-                                           events.begin() + static_cast<long>(landedAt[2]),
-                                           [](const json& a, const json& b) {
-                                               return IsForcedJump(a) && IsForcedJump(b) && a["frame"] == b["frame"];
-                                           });
+    const auto coyote =
+        std::adjacent_find(events.begin() + static_cast<long>(landedAt[1]),
+                           events.begin() + static_cast<long>(landedAt[2]), [](const json& a, const json& b) {
+                               return IsForcedJump(a) && IsForcedJump(b) && a["frame"] == b["frame"];
+                           });
     ASSERT_NE(coyote, events.begin() + static_cast<long>(landedAt[2])) << Describe(events);
     EXPECT_EQ((coyote - 1)->value("next", ""), "Falling");
     EXPECT_GT((*coyote)["position"][0].get<float>(), 21.0f) << "past the edge when it jumped";
@@ -231,10 +246,12 @@ RemoteView ViewOfTheOther(const std::vector<json>& events) {
 TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
     const std::string port = std::to_string(FreePort());
     // The host runs 6 s; the client joins half a second later and plays for 4 s.
-    auto host = StartZet("host", 300, {"--paced", "--host", port, "--input", (SCRIPTS / "host.json").string()});
+    auto host =
+        StartZet("host", 300, {"--paced", "--host", port, "--input", (SCRIPTS / "host.json").string()});
     ::usleep(500'000);
-    auto client = StartZet("client", 200, {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input",
-                                           (SCRIPTS / "client.json").string()});
+    auto client = StartZet(
+        "client", 200,
+        {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input", (SCRIPTS / "client.json").string()});
     ASSERT_EQ(client->Wait(), 0) << std::ifstream(Path("client.txt")).rdbuf();
     ASSERT_EQ(host->Wait(), 0) << std::ifstream(Path("host.txt")).rdbuf();
 

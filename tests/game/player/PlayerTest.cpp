@@ -25,7 +25,8 @@ protected:
         body = player->GetComponent<engine::Rigidbody2D>();
         controller->setEnabled(false);
         player->GetComponent<PlayerControlsDriver>()->setEnabled(false);
-        player->OnStateChanged.Add([this](PlayerState last, PlayerState next) { changes.emplace_back(last, next); });
+        player->OnStateChanged.Add(
+            [this](PlayerState last, PlayerState next) { changes.emplace_back(last, next); });
         player->OnDirectionChanged.Add([this](int direction) { directions.push_back(direction); });
         Quiet();
     }
@@ -205,9 +206,9 @@ TEST_F(PlayerFixture, AWallJumpLeavesAwayFromTheWallWithTheVectorTheInputChooses
         Vector2 Kelp::Player::*vector;
     };
     const Case cases[] = {
-        {true, -1.0f, &Kelp::Player::m_wallJumpClimb},  {true, 0.0f, &Kelp::Player::m_wallJumpOff},
-        {true, 0.5f, &Kelp::Player::m_wallLeap},        {false, 1.0f, &Kelp::Player::m_wallJumpClimb},
-        {false, 0.0f, &Kelp::Player::m_wallJumpOff},    {false, -0.5f, &Kelp::Player::m_wallLeap},
+        {true, -1.0f, &Kelp::Player::m_wallJumpClimb}, {true, 0.0f, &Kelp::Player::m_wallJumpOff},
+        {true, 0.5f, &Kelp::Player::m_wallLeap},       {false, 1.0f, &Kelp::Player::m_wallJumpClimb},
+        {false, 0.0f, &Kelp::Player::m_wallJumpOff},   {false, -0.5f, &Kelp::Player::m_wallLeap},
     };
     for (const Case& c : cases) {
         const int wallDir = c.wallOnLeft ? -1 : 1;
