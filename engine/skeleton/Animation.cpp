@@ -9,8 +9,9 @@ namespace engine {
 
 Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> boneTimelines,
                      std::vector<AttachmentTimeline> attachmentTimelines, EventTimeline events)
-    : m_name(std::move(name)), m_duration(std::max(duration, 0.0f)), m_boneTimelines(std::move(boneTimelines)),
-      m_attachmentTimelines(std::move(attachmentTimelines)), m_events(std::move(events)) {}
+    : m_name(std::move(name)), m_duration(std::max(duration, 0.0f)),
+      m_boneTimelines(std::move(boneTimelines)), m_attachmentTimelines(std::move(attachmentTimelines)),
+      m_events(std::move(events)) {}
 
 float Animation::LocalTime(float time, bool loop) const {
     if (loop && m_duration > 0.0f) {

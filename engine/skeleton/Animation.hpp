@@ -22,8 +22,6 @@ public:
 
     const std::string& name() const { return m_name; }
     float duration() const { return m_duration; }
-    const std::vector<BoneTimeline>& boneTimelines() const { return m_boneTimelines; }
-    const std::vector<AttachmentTimeline>& attachmentTimelines() const { return m_attachmentTimelines; }
 
     // The time within the animation that the track time `time` shows.
     float LocalTime(float time, bool loop) const;

@@ -18,8 +18,9 @@ struct PropertyField {
     BoneProperty property;
     float defaultValue;
 };
-constexpr PropertyField BONE_PROPERTIES[] = {
-    {"rotate", BoneProperty::Rotate, 0.0f}, {"translate", BoneProperty::Translate, 0.0f}, {"scale", BoneProperty::Scale, 1.0f}};
+constexpr PropertyField BONE_PROPERTIES[] = {{"rotate", BoneProperty::Rotate, 0.0f},
+                                             {"translate", BoneProperty::Translate, 0.0f},
+                                             {"scale", BoneProperty::Scale, 1.0f}};
 
 // Reads one animation, reporting faults as "animation '<name>' ...".
 class AnimationFile {
@@ -32,8 +33,13 @@ public:
     std::vector<AnimationEvent> ReadEvents(const json& value) const;
 
 private:
+    // Calls `visit(element, where, value)` for each member of value[key] that `find` knows by its name,
+    // and reports the others.
+    template <class Find, class Visit>
+    void ForEachNamed(const json& value, const char* key, const char* kind, Find find, Visit visit) const;
     Curve ReadCurve(const json& key, const std::string& where) const;
-    std::vector<BoneKey> ReadBoneKeys(const json& keys, const PropertyField& field, const std::string& where) const;
+    std::vector<BoneKey> ReadBoneKeys(const json& keys, const PropertyField& field,
+                                      const std::string& where) const;
 
     std::string m_where;
     const SkeletonData& m_data;
@@ -54,8 +60,9 @@ Curve AnimationFile::ReadCurve(const json& key, const std::string& where) const 
         return Curve::Bezier((*curve)[0].get<float>(), (*curve)[1].get<float>(), (*curve)[2].get<float>(),
                              (*curve)[3].get<float>());
     }
-    m_fields.Error(where + ": 'curve' should be \"linear\", \"stepped\", \"easeIn\", \"easeOut\", \"easeInOut\" or "
-                           "[cx1, cy1, cx2, cy2]; using linear");
+    m_fields.Error(where +
+                   ": 'curve' should be \"linear\", \"stepped\", \"easeIn\", \"easeOut\", \"easeInOut\" or "
+                   "[cx1, cy1, cx2, cy2]; using linear");
     return Curve::Linear();
 }
 
@@ -72,7 +79,8 @@ std::vector<BoneKey> AnimationFile::ReadBoneKeys(const json& keys, const Propert
         if (field.property == BoneProperty::Rotate) {
             read.value.x = m_fields.Number(key, "angle", field.defaultValue, where);
         } else {
-            read.value = {m_fields.Number(key, "x", field.defaultValue, where), m_fields.Number(key, "y", field.defaultValue, where)};
+            read.value = {m_fields.Number(key, "x", field.defaultValue, where),
+                          m_fields.Number(key, "y", field.defaultValue, where)};
         }
         read.curve = ReadCurve(key, where);
         result.push_back(read);
@@ -80,69 +88,73 @@ std::vector<BoneKey> AnimationFile::ReadBoneKeys(const json& keys, const Propert
     return result;
 }
 
+template <class Find, class Visit>
+void AnimationFile::ForEachNamed(const json& value, const char* key, const char* kind, Find find,
+                                 Visit visit) const {
+    const json* members = m_fields.Object(value, key, m_where);
+    if (members == nullptr) {
+        return;
+    }
+    for (const auto& [name, member] : members->items()) {
+        if (const auto* element = find(name)) {
+            visit(*element, m_where + " " + kind + " '" + name + "'", member);
+        } else {
+            m_fields.Error(m_where + " names a missing " + kind + " '" + name +
+                           "'; its timelines are left out");
+        }
+    }
+}
+
 std::vector<BoneTimeline> AnimationFile::ReadBones(const json& value) const {
     std::vector<BoneTimeline> timelines;
-    const json* bones = m_fields.Object(value, "bones", m_where);
-    if (bones == nullptr) {
-        return timelines;
-    }
-    for (const auto& [boneName, properties] : bones->items()) {
-        const BoneData* bone = m_data.FindBone(boneName);
-        if (bone == nullptr) {
-            m_fields.Error(m_where + " names a missing bone '" + boneName + "'; its timelines are left out");
-            continue;
-        }
-        const std::string where = m_where + " bone '" + boneName + "'";
-        if (!properties.is_object()) {
-            m_fields.Error(where + " should map rotate, translate or scale to keys");
-            continue;
-        }
-        for (const auto& [property, keys] : properties.items()) {
-            const auto field = std::ranges::find(BONE_PROPERTIES, property, &PropertyField::key);
-            if (field == std::end(BONE_PROPERTIES) || !keys.is_array()) {
-                m_fields.Error(where + ": '" + property + "' should be a list of keys of rotate, translate or scale");
-                continue;
-            }
-            auto read = ReadBoneKeys(keys, *field, where + " " + property);
-            if (!read.empty()) {
-                timelines.emplace_back(bone->index, field->property, std::move(read));
-            }
-        }
-    }
+    const auto find = [this](const std::string& name) { return m_data.FindBone(name); };
+    ForEachNamed(value, "bones", "bone", find,
+                 [&](const BoneData& bone, const std::string& where, const json& properties) {
+                     if (!properties.is_object()) {
+                         m_fields.Error(where + " should map rotate, translate or scale to keys");
+                         return;
+                     }
+                     for (const auto& [property, keys] : properties.items()) {
+                         const auto field = std::ranges::find(BONE_PROPERTIES, property, &PropertyField::key);
+                         if (field == std::end(BONE_PROPERTIES) || !keys.is_array()) {
+                             m_fields.Error(where + ": '" + property +
+                                            "' should be a list of keys of rotate, translate or scale");
+                             continue;
+                         }
+                         auto read = ReadBoneKeys(keys, *field, where + " " + property);
+                         if (!read.empty()) {
+                             timelines.emplace_back(bone.index, field->property, std::move(read));
+                         }
+                     }
+                 });
     return timelines;
 }
 
 std::vector<AttachmentTimeline> AnimationFile::ReadSlots(const json& value) const {
     std::vector<AttachmentTimeline> timelines;
-    const json* slots = m_fields.Object(value, "slots", m_where);
-    if (slots == nullptr) {
-        return timelines;
-    }
-    for (const auto& [slotName, timelinesOfSlot] : slots->items()) {
-        const SlotData* slot = m_data.FindSlot(slotName);
-        if (slot == nullptr) {
-            m_fields.Error(m_where + " names a missing slot '" + slotName + "'; its timelines are left out");
-            continue;
-        }
-        const std::string where = m_where + " slot '" + slotName + "'";
-        const json* keys = m_fields.Array(timelinesOfSlot, "attachment", where);
-        if (keys == nullptr) {
-            continue;
-        }
-        std::vector<AttachmentKey> read;
-        for (const json& key : *keys) {
-            AttachmentKey attachmentKey{std::max(m_fields.Number(key, "time", 0.0f, where), 0.0f),
-                                        m_fields.String(key, "name", "", where)};
-            if (!attachmentKey.name.empty() && !m_data.AnySkinHas(slot->index, attachmentKey.name)) {
-                m_fields.Error(where + " names a missing attachment '" + attachmentKey.name + "'; the key is left out");
-                continue;
+    const auto find = [this](const std::string& name) { return m_data.FindSlot(name); };
+    ForEachNamed(
+        value, "slots", "slot", find,
+        [&](const SlotData& slot, const std::string& where, const json& timelinesOfSlot) {
+            const json* keys = m_fields.Array(timelinesOfSlot, "attachment", where);
+            if (keys == nullptr) {
+                return;
             }
-            read.push_back(std::move(attachmentKey));
-        }
-        if (!read.empty()) {
-            timelines.emplace_back(slot->index, std::move(read));
-        }
-    }
+            std::vector<AttachmentKey> read;
+            for (const json& key : *keys) {
+                AttachmentKey attachmentKey{std::max(m_fields.Number(key, "time", 0.0f, where), 0.0f),
+                                            m_fields.String(key, "name", "", where)};
+                if (!attachmentKey.name.empty() && !m_data.AnySkinHas(slot.index, attachmentKey.name)) {
+                    m_fields.Error(where + " names a missing attachment '" + attachmentKey.name +
+                                   "'; the key is left out");
+                    continue;
+                }
+                read.push_back(std::move(attachmentKey));
+            }
+            if (!read.empty()) {
+                timelines.emplace_back(slot.index, std::move(read));
+            }
+        });
     return timelines;
 }
 

@@ -17,7 +17,8 @@ void AnimationState::SetData(std::shared_ptr<const AnimationStateData> data) {
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int trackIndex, std::string_view name, bool loop) {
     if (!m_data) {
-        Log::Error("Animation '" + std::string(name) + "' cannot play: the animation state has no skeleton data");
+        Log::Error("Animation '" + std::string(name) +
+                   "' cannot play: the animation state has no skeleton data");
         return nullptr;
     }
     if (trackIndex < 0 || trackIndex >= MAX_TRACKS) {
@@ -27,7 +28,8 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int trackIndex, std::string
     }
     const Animation* animation = m_data->skeletonData().FindAnimation(name);
     if (animation == nullptr) {
-        Log::Error("Skeleton '" + m_data->skeletonData().name() + "' has no animation '" + std::string(name) + "'");
+        Log::Error("Skeleton '" + m_data->skeletonData().name() + "' has no animation '" + std::string(name) +
+                   "'");
         return nullptr;
     }
     if (m_tracks.size() <= static_cast<std::size_t>(trackIndex)) {
@@ -41,8 +43,8 @@ void AnimationState::SetCurrent(int trackIndex, std::shared_ptr<TrackEntry> entr
     if (current) {
         Queue(PendingKind::End, current);
         current->m_next = nullptr;
-        // An entry replaced before it ever posed the skeleton was never seen: fade from what was.
-        entry->m_mixingFrom = current->m_applied ? current : current->m_mixingFrom;
+        // An entry replaced before its first update was never seen: fade from what was.
+        entry->m_mixingFrom = current->m_lastTime >= 0.0f ? current : current->m_mixingFrom;
         if (entry->m_mixingFrom) {
             entry->m_mixDuration = m_data->GetMix(entry->m_mixingFrom->animation(), entry->animation());
         }
@@ -194,8 +196,7 @@ void AnimationState::Apply(Skeleton& skeleton) {
     }
 }
 
-void AnimationState::ApplyEntry(TrackEntry& entry, Skeleton& skeleton) {
-    entry.m_applied = true;
+void AnimationState::ApplyEntry(const TrackEntry& entry, Skeleton& skeleton) {
     const float alpha = entry.MixAlpha();
     if (!entry.m_mixingFrom || alpha >= 1.0f) {
         entry.animation().Apply(skeleton, entry.m_trackTime, entry.m_loop);
@@ -232,10 +233,18 @@ void AnimationState::Drain() {
         for (const Pending& pending : batch) {
             const int track = pending.entry->trackIndex();
             switch (pending.kind) {
-            case PendingKind::Start: OnStart.Invoke(*this, track, *pending.entry); break;
-            case PendingKind::End: OnEnd.Invoke(*this, track, *pending.entry); break;
-            case PendingKind::Complete: OnComplete.Invoke(*this, track, *pending.entry); break;
-            case PendingKind::Named: OnEvent.Invoke(*this, track, pending.event); break;
+            case PendingKind::Start:
+                OnStart.Invoke(*this, track, *pending.entry);
+                break;
+            case PendingKind::End:
+                OnEnd.Invoke(*this, track, *pending.entry);
+                break;
+            case PendingKind::Complete:
+                OnComplete.Invoke(*this, track, *pending.entry);
+                break;
+            case PendingKind::Named:
+                OnEvent.Invoke(*this, track, pending.event);
+                break;
             }
         }
     }

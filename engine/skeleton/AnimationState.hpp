@@ -75,7 +75,7 @@ private:
     // Moves an entry's time to `trackTime`, queueing the events and the completion passed on the way.
     void Advance(const std::shared_ptr<TrackEntry>& entry, float trackTime);
     static void UpdateMixingFrom(TrackEntry& to, float deltaSeconds);
-    static void ApplyEntry(TrackEntry& entry, Skeleton& skeleton);
+    static void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton);
     void Queue(PendingKind kind, const std::shared_ptr<TrackEntry>& entry, AnimationEvent event = {});
     void Drain();
 

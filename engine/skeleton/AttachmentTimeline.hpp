@@ -21,7 +21,6 @@ public:
 
     int slotIndex() const { return m_slotIndex; }
     float lastKeyTime() const { return m_keys.back().time; }
-    const std::vector<AttachmentKey>& keys() const { return m_keys; }
 
     // The name in force at `time`, or none before the first key.
     const std::string* NameAt(float time) const;

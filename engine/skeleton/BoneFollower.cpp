@@ -65,12 +65,15 @@ void BoneFollower::LateUpdate() {
     transform().setPosition({position.x, position.y, transform().position().z});
     if (m_followBoneRotation) {
         // The bone's axis carried into the world, so mirrored and rotated skeletons turn it too.
-        const Vector2 axis = renderer->transform().localToWorld().ApplyVector(m_bone->world().ApplyVector({1.0f, 0.0f}));
+        const Vector2 axis =
+            renderer->transform().localToWorld().ApplyVector(m_bone->world().ApplyVector({1.0f, 0.0f}));
         transform().setRotation(std::atan2(axis.y, axis.x) * Mathf::Rad2Deg);
     }
 }
 
-void BoneFollower::OnDestroy() { Unsubscribe(); }
+void BoneFollower::OnDestroy() {
+    Unsubscribe();
+}
 
 void BoneFollower::Describe(nlohmann::json& out) const {
     out["bone"] = m_boneName;

@@ -30,7 +30,9 @@ void BoneTimeline::Apply(Bone& bone, float time) const {
     const BonePose& setup = bone.data().setup;
     BonePose& pose = bone.local();
     switch (m_property) {
-    case BoneProperty::Rotate: pose.rotation = setup.rotation + value.x; break;
+    case BoneProperty::Rotate:
+        pose.rotation = setup.rotation + value.x;
+        break;
     case BoneProperty::Translate:
         pose.x = setup.x + value.x;
         pose.y = setup.y + value.y;

@@ -27,7 +27,6 @@ public:
     BoneTimeline(int boneIndex, BoneProperty property, std::vector<BoneKey> keys);
 
     int boneIndex() const { return m_boneIndex; }
-    BoneProperty property() const { return m_property; }
     float lastKeyTime() const { return m_keys.back().time; }
 
     Vector2 Sample(float time) const;

@@ -40,9 +40,12 @@ std::optional<Curve> Curve::Named(std::string_view name) {
 float Curve::Ease(float t) const {
     t = Mathf::Clamp01(t);
     switch (m_kind) {
-    case Kind::Linear: return t;
-    case Kind::Stepped: return 0.0f;
-    case Kind::Bezier: break;
+    case Kind::Linear:
+        return t;
+    case Kind::Stepped:
+        return 0.0f;
+    case Kind::Bezier:
+        break;
     }
     // x(s) grows monotonically with clamped handles, so bisection finds the curve parameter for time t;
     // twenty halvings put it well inside a float's precision.

@@ -11,8 +11,6 @@ namespace engine {
 // the time fraction and y the value fraction. The named easings are Bezier curves with fixed handles.
 class Curve {
 public:
-    enum class Kind { Linear, Stepped, Bezier };
-
     static constexpr Curve Linear() { return Curve{Kind::Linear, {}}; }
     static constexpr Curve Stepped() { return Curve{Kind::Stepped, {}}; }
     // Handles outside [0, 1] in x are clamped so the curve stays a function of time.
@@ -20,11 +18,12 @@ public:
     // "linear", "stepped", "easeIn", "easeOut", "easeInOut"; none for any other name.
     static std::optional<Curve> Named(std::string_view name);
 
-    Kind kind() const { return m_kind; }
     // The value fraction reached at the time fraction `t` in [0, 1] between two keys.
     float Ease(float t) const;
 
 private:
+    enum class Kind { Linear, Stepped, Bezier };
+
     constexpr Curve(Kind kind, std::array<float, 4> handles) : m_kind(kind), m_handles(handles) {}
 
     Kind m_kind;

@@ -27,7 +27,8 @@ void JsonFieldReader::WrongType(const char* key, const char* expected, std::stri
     Error(std::string(where) + ": '" + key + "' should be " + expected);
 }
 
-float JsonFieldReader::Number(const json& object, const char* key, float fallback, std::string_view where) const {
+float JsonFieldReader::Number(const json& object, const char* key, float fallback,
+                              std::string_view where) const {
     const json* member = Member(object, key);
     if (member == nullptr) {
         return fallback;
@@ -39,7 +40,8 @@ float JsonFieldReader::Number(const json& object, const char* key, float fallbac
     return member->get<float>();
 }
 
-int JsonFieldReader::Integer(const json& object, const char* key, int fallback, std::string_view where) const {
+int JsonFieldReader::Integer(const json& object, const char* key, int fallback,
+                             std::string_view where) const {
     const json* member = Member(object, key);
     if (member == nullptr) {
         return fallback;
@@ -78,22 +80,22 @@ Color JsonFieldReader::ColorField(const json& object, const char* key, std::stri
     return Color::FromHex(text.c_str());
 }
 
-const json* JsonFieldReader::Array(const json& object, const char* key, std::string_view where) const {
+const json* JsonFieldReader::Typed(const json& object, const char* key, bool (json::*isKind)() const noexcept,
+                                   const char* expected, std::string_view where) const {
     const json* member = Member(object, key);
-    if (member != nullptr && !member->is_array()) {
-        WrongType(key, "a list", where);
+    if (member != nullptr && !(member->*isKind)()) {
+        WrongType(key, expected, where);
         return nullptr;
     }
     return member;
 }
 
+const json* JsonFieldReader::Array(const json& object, const char* key, std::string_view where) const {
+    return Typed(object, key, &json::is_array, "a list", where);
+}
+
 const json* JsonFieldReader::Object(const json& object, const char* key, std::string_view where) const {
-    const json* member = Member(object, key);
-    if (member != nullptr && !member->is_object()) {
-        WrongType(key, "an object", where);
-        return nullptr;
-    }
-    return member;
+    return Typed(object, key, &json::is_object, "an object", where);
 }
 
 } // namespace engine

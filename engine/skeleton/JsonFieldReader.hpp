@@ -33,6 +33,9 @@ public:
 
 private:
     const nlohmann::json* Member(const nlohmann::json& object, const char* key) const;
+    const nlohmann::json* Typed(const nlohmann::json& object, const char* key,
+                                bool (nlohmann::json::*isKind)() const noexcept, const char* expected,
+                                std::string_view where) const;
     void WrongType(const char* key, const char* expected, std::string_view where) const;
 
     std::string m_file;

@@ -9,8 +9,8 @@ RegionAttachment::RegionAttachment(std::string name, std::string imageName, Regi
     : m_name(std::move(name)), m_imageName(std::move(imageName)), m_placement(placement), m_color(color) {
     const Affine2D local = Affine2D::TRS(placement.offset, placement.rotation, placement.scale);
     const Vector2 half = placement.size * 0.5f;
-    m_corners = {local.Apply({-half.x, half.y}), local.Apply({half.x, half.y}), local.Apply({half.x, -half.y}),
-                 local.Apply({-half.x, -half.y})};
+    m_corners = {local.Apply({-half.x, half.y}), local.Apply({half.x, half.y}),
+                 local.Apply({half.x, -half.y}), local.Apply({-half.x, -half.y})};
 }
 
 void RegionAttachment::SetRegion(float u0, float v0, float u1, float v1) {

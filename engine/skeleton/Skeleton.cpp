@@ -6,9 +6,9 @@ namespace engine {
 
 namespace {
 
-template <class Items>
-auto* FindByName(Items& items, std::string_view name) {
-    const auto found = std::ranges::find(items, name, [](const auto& item) -> const std::string& { return item.name(); });
+template <class Items> auto* FindByName(Items& items, std::string_view name) {
+    const auto found =
+        std::ranges::find(items, name, [](const auto& item) -> const std::string& { return item.name(); });
     return found != std::ranges::end(items) ? &*found : nullptr;
 }
 
@@ -27,11 +27,17 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : m_data(std::move(
     UpdateWorldTransform();
 }
 
-Bone* Skeleton::FindBone(std::string_view name) { return FindByName(m_bones, name); }
+Bone* Skeleton::FindBone(std::string_view name) {
+    return FindByName(m_bones, name);
+}
 
-const Bone* Skeleton::FindBone(std::string_view name) const { return FindByName(m_bones, name); }
+const Bone* Skeleton::FindBone(std::string_view name) const {
+    return FindByName(m_bones, name);
+}
 
-Slot* Skeleton::FindSlot(std::string_view name) { return FindByName(m_slots, name); }
+Slot* Skeleton::FindSlot(std::string_view name) {
+    return FindByName(m_slots, name);
+}
 
 void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
     m_skin = std::move(skin);
@@ -63,7 +69,8 @@ void Skeleton::SetSlotsToSetupPose() {
     for (Slot& slot : m_slots) {
         const SlotData& data = slot.data();
         slot.setColor(data.color);
-        slot.setAttachment(data.attachmentName.empty() ? nullptr : GetAttachment(data.index, data.attachmentName));
+        slot.setAttachment(data.attachmentName.empty() ? nullptr
+                                                       : GetAttachment(data.index, data.attachmentName));
     }
 }
 

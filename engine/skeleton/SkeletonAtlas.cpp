@@ -45,8 +45,9 @@ std::optional<Image> SkeletonAtlas::BakedImages(std::string_view imageName) {
     return sprite->texture()->Pixels();
 }
 
-std::shared_ptr<Texture> SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attachments,
-                                             const RegionImageSource& images, const JsonFieldReader& report) {
+std::shared_ptr<Texture>
+SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attachments,
+                    const RegionImageSource& images, const JsonFieldReader& report) {
     std::map<std::string, PackedImage, std::less<>> loaded;
     for (const auto& attachment : attachments) {
         const std::string& name = attachment->imageName();
@@ -68,7 +69,8 @@ std::shared_ptr<Texture> SkeletonAtlas::Pack(const std::vector<std::shared_ptr<R
     for (auto& [name, image] : loaded) {
         tallestFirst.push_back(&image);
     }
-    std::ranges::stable_sort(tallestFirst, std::greater{}, [](const PackedImage* image) { return image->pixels.Height(); });
+    std::ranges::stable_sort(tallestFirst, std::greater{},
+                             [](const PackedImage* image) { return image->pixels.Height(); });
     int size = SMALLEST_SHEET;
     while (!PlaceAll(tallestFirst, size) && size < LARGEST_SHEET) {
         size *= 2;
@@ -77,7 +79,8 @@ std::shared_ptr<Texture> SkeletonAtlas::Pack(const std::vector<std::shared_ptr<R
     Image sheet(size, size);
     for (const auto& [name, image] : loaded) {
         if (image.rect.Empty()) {
-            report.Error("image '" + name + "' does not fit a " + std::to_string(LARGEST_SHEET) + " pixel atlas");
+            report.Error("image '" + name + "' does not fit a " + std::to_string(LARGEST_SHEET) +
+                         " pixel atlas");
             continue;
         }
         sheet.Blit(image.pixels, image.rect.x, image.rect.y);

@@ -1,10 +1,11 @@
 #include "engine/skeleton/SkeletonJson.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/skeleton/AnimationJson.hpp"
 #include "engine/skeleton/JsonFieldReader.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <optional>
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
     void CheckSetupAttachments() const;
 
 private:
+    // The element's name; none, reported, when it has none or `taken` says another element has it.
+    template <class Taken>
+    std::optional<std::string> UniqueName(const json& element, const char* kind, Taken taken) const;
     std::shared_ptr<Skin> ReadSkin(const json& skin);
     std::shared_ptr<RegionAttachment> ReadAttachment(const std::string& name, const json& value,
                                                      std::string_view where);
@@ -37,6 +41,21 @@ private:
     std::vector<std::shared_ptr<RegionAttachment>> m_attachments;
 };
 
+template <class Taken>
+std::optional<std::string> SkeletonFile::UniqueName(const json& element, const char* kind,
+                                                    Taken taken) const {
+    std::string name = m_fields.String(element, "name", "", std::string("a ") + kind);
+    if (name.empty()) {
+        m_fields.Error(std::string("a ") + kind + " has no name");
+        return std::nullopt;
+    }
+    if (taken(name)) {
+        m_fields.Error(Quoted(kind, name) + " is listed twice");
+        return std::nullopt;
+    }
+    return name;
+}
+
 void SkeletonFile::ReadBones(const json& root) {
     const json* bones = m_fields.Array(root, "bones", "the file");
     if (bones == nullptr || bones->empty()) {
@@ -44,24 +63,27 @@ void SkeletonFile::ReadBones(const json& root) {
         return;
     }
     for (const json& bone : *bones) {
-        BoneData data;
-        data.name = m_fields.String(bone, "name", "", "a bone");
-        if (data.name.empty() || m_data.FindBone(data.name) != nullptr) {
-            m_fields.Error(data.name.empty() ? "a bone has no name" : Quoted("bone", data.name) + " is listed twice");
+        auto name =
+            UniqueName(bone, "bone", [this](const std::string& n) { return m_data.FindBone(n) != nullptr; });
+        if (!name) {
             continue;
         }
+        BoneData data;
+        data.name = std::move(*name);
         const std::string where = Quoted("bone", data.name);
         const std::string parent = m_fields.String(bone, "parent", "", where);
         if (!parent.empty()) {
             if (const BoneData* parentData = m_data.FindBone(parent)) {
                 data.parent = parentData->index;
             } else {
-                m_fields.Error(where + " names a missing parent '" + parent + "' (parents come first); it hangs from the origin");
+                m_fields.Error(where + " names a missing parent '" + parent +
+                               "' (parents come first); it hangs from the origin");
             }
         }
         data.length = m_fields.Number(bone, "length", 0.0f, where);
         data.setup = {m_fields.Number(bone, "x", 0.0f, where), m_fields.Number(bone, "y", 0.0f, where),
-                      m_fields.Number(bone, "rotation", 0.0f, where), m_fields.Number(bone, "scaleX", 1.0f, where),
+                      m_fields.Number(bone, "rotation", 0.0f, where),
+                      m_fields.Number(bone, "scaleX", 1.0f, where),
                       m_fields.Number(bone, "scaleY", 1.0f, where)};
         m_data.AddBone(std::move(data));
     }
@@ -73,12 +95,13 @@ void SkeletonFile::ReadSlots(const json& root) {
         return;
     }
     for (const json& slot : *slots) {
-        SlotData data;
-        data.name = m_fields.String(slot, "name", "", "a slot");
-        if (data.name.empty() || m_data.FindSlot(data.name) != nullptr) {
-            m_fields.Error(data.name.empty() ? "a slot has no name" : Quoted("slot", data.name) + " is listed twice");
+        auto name =
+            UniqueName(slot, "slot", [this](const std::string& n) { return m_data.FindSlot(n) != nullptr; });
+        if (!name) {
             continue;
         }
+        SlotData data;
+        data.name = std::move(*name);
         const std::string where = Quoted("slot", data.name);
         const std::string bone = m_fields.String(slot, "bone", "", where);
         const BoneData* boneData = m_data.FindBone(bone);
@@ -98,20 +121,24 @@ std::shared_ptr<RegionAttachment> SkeletonFile::ReadAttachment(const std::string
     RegionPlacement placement;
     placement.offset = {m_fields.Number(value, "x", 0.0f, where), m_fields.Number(value, "y", 0.0f, where)};
     placement.rotation = m_fields.Number(value, "rotation", 0.0f, where);
-    placement.scale = {m_fields.Number(value, "scaleX", 1.0f, where), m_fields.Number(value, "scaleY", 1.0f, where)};
-    placement.size = {m_fields.Number(value, "width", 1.0f, where), m_fields.Number(value, "height", 1.0f, where)};
-    auto attachment = std::make_shared<RegionAttachment>(name, m_fields.String(value, "image", name, where),
-                                                         placement, m_fields.ColorField(value, "color", where));
+    placement.scale = {m_fields.Number(value, "scaleX", 1.0f, where),
+                       m_fields.Number(value, "scaleY", 1.0f, where)};
+    placement.size = {m_fields.Number(value, "width", 1.0f, where),
+                      m_fields.Number(value, "height", 1.0f, where)};
+    auto attachment =
+        std::make_shared<RegionAttachment>(name, m_fields.String(value, "image", name, where), placement,
+                                           m_fields.ColorField(value, "color", where));
     m_attachments.push_back(attachment);
     return attachment;
 }
 
 std::shared_ptr<Skin> SkeletonFile::ReadSkin(const json& skin) {
-    const std::string name = m_fields.String(skin, "name", "", "a skin");
-    if (name.empty() || m_data.FindSkin(name) != nullptr) {
-        m_fields.Error(name.empty() ? "a skin has no name" : Quoted("skin", name) + " is listed twice");
+    const auto unique =
+        UniqueName(skin, "skin", [this](const std::string& n) { return m_data.FindSkin(n) != nullptr; });
+    if (!unique) {
         return nullptr;
     }
+    const std::string& name = *unique;
     auto result = std::make_shared<Skin>(name);
     const json* slots = m_fields.Object(skin, "attachments", Quoted("skin", name));
     if (slots == nullptr) {
@@ -121,7 +148,8 @@ std::shared_ptr<Skin> SkeletonFile::ReadSkin(const json& skin) {
         const std::string where = Quoted("skin", name) + " " + Quoted("slot", slotName);
         const SlotData* slot = m_data.FindSlot(slotName);
         if (slot == nullptr) {
-            m_fields.Error(Quoted("skin", name) + " names a missing slot '" + slotName + "'; its attachments are left out");
+            m_fields.Error(Quoted("skin", name) + " names a missing slot '" + slotName +
+                           "'; its attachments are left out");
             continue;
         }
         if (!attachments.is_object()) {
@@ -129,8 +157,9 @@ std::shared_ptr<Skin> SkeletonFile::ReadSkin(const json& skin) {
             continue;
         }
         for (const auto& [attachmentName, value] : attachments.items()) {
-            result->SetAttachment(slot->index, attachmentName,
-                                  ReadAttachment(attachmentName, value, where + " " + Quoted("attachment", attachmentName)));
+            result->SetAttachment(
+                slot->index, attachmentName,
+                ReadAttachment(attachmentName, value, where + " " + Quoted("attachment", attachmentName)));
         }
     }
     return result;
@@ -163,8 +192,9 @@ void SkeletonFile::ReadEvents(const json& root) {
     }
     for (const auto& [name, value] : events->items()) {
         const std::string where = Quoted("event", name);
-        m_data.AddEvent({name, m_fields.Integer(value, "int", 0, where), m_fields.Number(value, "float", 0.0f, where),
-                                   m_fields.String(value, "string", "", where)});
+        m_data.AddEvent({name, m_fields.Integer(value, "int", 0, where),
+                         m_fields.Number(value, "float", 0.0f, where),
+                         m_fields.String(value, "string", "", where)});
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void Skin::SetAttachment(int slotIndex, std::string name, std::shared_ptr<const RegionAttachment> attachment) {
+void Skin::SetAttachment(int slotIndex, std::string name,
+                         std::shared_ptr<const RegionAttachment> attachment) {
     m_slots[slotIndex].insert_or_assign(std::move(name), std::move(attachment));
 }
 
@@ -19,15 +20,6 @@ void Skin::AddSkin(const Skin& other) {
     for (const auto& [slotIndex, attachments] : other.m_slots) {
         for (const auto& [name, attachment] : attachments) {
             m_slots[slotIndex].insert_or_assign(name, attachment);
-        }
-    }
-}
-
-void Skin::ForEachAttachment(
-    const std::function<void(int slotIndex, const std::string& name, const RegionAttachment&)>& visit) const {
-    for (const auto& [slotIndex, attachments] : m_slots) {
-        for (const auto& [name, attachment] : attachments) {
-            visit(slotIndex, name, *attachment);
         }
     }
 }

@@ -28,9 +28,6 @@ public:
     void AddSkin(const Skin& other);
 
     bool Empty() const { return m_slots.empty(); }
-    // Every attachment with its slot index and name, by slot then name.
-    void ForEachAttachment(
-        const std::function<void(int slotIndex, const std::string& name, const RegionAttachment&)>& visit) const;
 
 private:
     using SlotAttachments = std::map<std::string, std::shared_ptr<const RegionAttachment>, std::less<>>;

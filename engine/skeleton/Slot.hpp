@@ -18,7 +18,9 @@ public:
     const std::string& name() const { return m_data->name; }
 
     const std::shared_ptr<const RegionAttachment>& attachment() const { return m_attachment; }
-    void setAttachment(std::shared_ptr<const RegionAttachment> attachment) { m_attachment = std::move(attachment); }
+    void setAttachment(std::shared_ptr<const RegionAttachment> attachment) {
+        m_attachment = std::move(attachment);
+    }
     Color color() const { return m_color; }
     void setColor(Color color) { m_color = color; }
 

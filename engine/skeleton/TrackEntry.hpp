@@ -30,12 +30,10 @@ public:
     void setTimeScale(float scale) { m_timeScale = scale; }
     float mixDuration() const { return m_mixDuration; }
     void setMixDuration(float seconds) { m_mixDuration = seconds; }
-    float mixTime() const { return m_mixTime; }
     // How far the fade-in has come, 1 once it is done.
     float MixAlpha() const;
 
     const TrackEntry* mixingFrom() const { return m_mixingFrom.get(); }
-    const TrackEntry* next() const { return m_next.get(); }
 
 private:
     friend class AnimationState;
@@ -45,14 +43,13 @@ private:
     bool m_loop;
     float m_trackTime = 0.0f;
     // The track time events and completion were last checked at; negative before the first update, so
-    // keys at time 0 fire.
+    // keys at time 0 fire. An entry replaced before its first update was never seen and is not faded
+    // out from.
     float m_lastTime = -1.0f;
     float m_delay = 0.0f;
     float m_timeScale = 1.0f;
     float m_mixDuration = 0.0f;
     float m_mixTime = 0.0f;
-    // Whether the entry has posed a skeleton yet; one replaced before that is never faded out from.
-    bool m_applied = false;
     std::shared_ptr<TrackEntry> m_mixingFrom;
     std::shared_ptr<TrackEntry> m_next;
 };

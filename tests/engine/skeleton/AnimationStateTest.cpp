@@ -21,7 +21,8 @@ protected:
         m_state.OnEnd.Add([this](AnimationState&, int, const TrackEntry& e) { Note("End", e); });
         m_state.OnComplete.Add([this](AnimationState&, int, const TrackEntry& e) { Note("Complete", e); });
         m_state.OnEvent.Add([this](AnimationState&, int track, const AnimationEvent& event) {
-            m_log.push_back(event.name() + ":" + event.stringValue + (track != 0 ? "@" + std::to_string(track) : ""));
+            m_log.push_back(event.name() + ":" + event.stringValue +
+                            (track != 0 ? "@" + std::to_string(track) : ""));
         });
     }
 
@@ -65,19 +66,41 @@ TEST_F(AnimationStateTest, AQueuedAnimationStartsItsDelayAfterThePreviousOneStar
     EXPECT_EQ(Current(), "Stand");
     EXPECT_EQ(TakeLog(), (Log_{"Step:left", "End:Wave", "Start:Stand"}))
         << "Wave's step at 0.25 comes just before it ends; fading out, it fires no more";
-    EXPECT_NEAR(m_state.GetCurrent(0)->trackTime(), 0.05f, 1e-4f) << "the frame's time past the switch counts";
+    EXPECT_NEAR(m_state.GetCurrent(0)->trackTime(), 0.05f, 1e-4f)
+        << "the frame's time past the switch counts";
 }
 
 TEST_F(AnimationStateTest, ADelayOfZeroStartsWhenThePreviousEndsLessTheMix) {
     m_state.SetAnimation(0, "Wave", false);
-    EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Stand", false, 0.0f)->delay(), 0.9f) << "1 s less the 0.1 s pair mix";
-    EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Ease", false, 0.0f)->delay(), 0.3f) << "0.5 s less the 0.2 s default";
-    EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Wave", false, -0.5f)->delay(), 0.3f) << "1 s less 0.2 s less 0.5 s";
+    EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Stand", false, 0.0f)->delay(), 0.9f)
+        << "1 s less the 0.1 s pair mix";
+    EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Ease", false, 0.0f)->delay(), 0.3f)
+        << "0.5 s less the 0.2 s default";
+    EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Wave", false, -0.5f)->delay(), 0.3f)
+        << "1 s less 0.2 s less 0.5 s";
 
     m_state.SetAnimation(0, "Stand", true);
     Run(0.6f);
     EXPECT_FLOAT_EQ(m_state.AddAnimation(0, "Wave", false, 0.0f)->delay(), 0.8f)
         << "after a looping entry: the end of the loop it plays now";
+}
+
+TEST(AnimationStateData, MixesComeFromTheirPairElseTheDefault) {
+    const auto data = test::LoadTestSkeleton();
+    AnimationStateData mixes(data);
+    const Animation& wave = *data->FindAnimation("Wave");
+    const Animation& stand = *data->FindAnimation("Stand");
+    EXPECT_FLOAT_EQ(mixes.GetMix(wave, stand), 0.1f) << "the file's pair";
+    EXPECT_FLOAT_EQ(mixes.GetMix(stand, wave), 0.2f) << "pairs have a direction; the file's default";
+
+    mixes.SetMix("Stand", "Wave", 0.4f);
+    mixes.setDefaultMix(0.0f);
+    EXPECT_FLOAT_EQ(mixes.GetMix(stand, wave), 0.4f);
+    EXPECT_FLOAT_EQ(mixes.GetMix(wave, wave), 0.0f);
+
+    const CaptureLogSink::Scope capture;
+    mixes.SetMix("Stand", "Moonwalk", 1.0f);
+    EXPECT_TRUE(capture->Contains(LogLevel::Error, "has no animation 'Moonwalk' to set a mix for"));
 }
 
 TEST_F(AnimationStateTest, LoopsCompleteEveryCycleSinglePlaysOnce) {
@@ -121,12 +144,13 @@ TEST_F(AnimationStateTest, AReplacedAnimationFadesOutOverTheMix) {
     EXPECT_NEAR(m_skeleton.FindBone("hip")->local().scaleX, 1.05f, 1e-4f) << "half way into Stand's scale";
     Run(0.1f);
     EXPECT_EQ(m_state.GetCurrent(0)->mixingFrom(), nullptr);
-    EXPECT_FLOAT_EQ(m_skeleton.FindBone("arm")->local().rotation, 90.0f) << "Stand keys no arm: the setup pose";
+    EXPECT_FLOAT_EQ(m_skeleton.FindBone("arm")->local().rotation, 90.0f)
+        << "Stand keys no arm: the setup pose";
 
     m_state.SetAnimation(0, "Wave", false);
     m_state.SetAnimation(0, "Ease", false);
     EXPECT_EQ(m_state.GetCurrent(0)->mixingFrom()->animation().name(), "Stand")
-        << "an entry replaced before it was ever shown is not faded from";
+        << "an entry replaced before its first update is not faded from";
 }
 
 TEST_F(AnimationStateTest, ListenersMaySetAnimationsAndTimeScalesMultiply) {

@@ -21,15 +21,16 @@ TEST(Animation, SamplesLinearAndSteppedKeysRelativeToTheSetupPose) {
     const Animation& wave = *data->FindAnimation("Wave");
     Skeleton skeleton(data);
     const Sample samples[] = {
-        {0.0f, 90.0f, 1.0f, "eyes_open"},    {0.25f, 112.5f, 1.0f, "eyes_open"},
-        {0.49f, 134.1f, 1.0f, "eyes_open"},  {0.5f, 135.0f, 2.0f, "eyes_closed"},
+        {0.0f, 90.0f, 1.0f, "eyes_open"},     {0.25f, 112.5f, 1.0f, "eyes_open"},
+        {0.49f, 134.1f, 1.0f, "eyes_open"},   {0.5f, 135.0f, 2.0f, "eyes_closed"},
         {0.75f, 157.5f, 2.0f, "eyes_closed"}, {1.0f, 180.0f, 2.0f, "eyes_closed"},
         {3.0f, 180.0f, 2.0f, "eyes_closed"},
     };
     for (const Sample& sample : samples) {
         skeleton.SetToSetupPose();
         wave.Apply(skeleton, sample.time, false);
-        EXPECT_NEAR(skeleton.FindBone("arm")->local().rotation, sample.armRotation, 1e-3f) << "t=" << sample.time;
+        EXPECT_NEAR(skeleton.FindBone("arm")->local().rotation, sample.armRotation, 1e-3f)
+            << "t=" << sample.time;
         EXPECT_FLOAT_EQ(skeleton.FindBone("hip")->local().y, sample.hipY) << "stepped, t=" << sample.time;
         EXPECT_EQ(skeleton.FindSlot("eyes")->attachment()->name(), sample.eyes) << "t=" << sample.time;
     }
@@ -68,7 +69,8 @@ TEST(Curve, EasingsBendTheWayBetweenKeysAndKeepTheEnds) {
     const auto data = test::LoadTestSkeleton();
     Skeleton skeleton(data);
     data->FindAnimation("Ease")->Apply(skeleton, 0.5f, false);
-    EXPECT_NEAR(skeleton.FindBone("arm")->local().rotation, 90.0f + 100.0f * Curve::Named("easeIn")->Ease(0.5f), 1e-3f);
+    EXPECT_NEAR(skeleton.FindBone("arm")->local().rotation,
+                90.0f + 100.0f * Curve::Named("easeIn")->Ease(0.5f), 1e-3f);
 }
 
 TEST(Animation, EventsFireOncePerPassIncludingKeysAtTheStartOfALoop) {

@@ -20,11 +20,14 @@
 namespace engine {
 namespace {
 
-constexpr const char* MOVEMENT_ANIMATIONS[] = {"Edle", "StopRun", "Run", "Fall", "Jump", "WallJump", "Slide", "SecondJump"};
+constexpr const char* MOVEMENT_ANIMATIONS[] = {"Edle", "StopRun",  "Run",   "Fall",
+                                               "Jump", "WallJump", "Slide", "SecondJump"};
 constexpr const char* LOOPING[] = {"Edle", "Run", "Fall", "Slide"};
 constexpr const char* PART_PREFIXES[][2] = {{"heads", "head_"}, {"bodies", "body_"}, {"legs", "legs_"}};
 
-std::shared_ptr<const SkeletonData> LoadPlayer() { return SkeletonData::Load("skeletons/player"); }
+std::shared_ptr<const SkeletonData> LoadPlayer() {
+    return SkeletonData::Load("skeletons/player");
+}
 
 // The catalogue's part names, each with the prefix of its skin.
 std::vector<std::string> CatalogueSkinNames() {
@@ -50,8 +53,8 @@ TEST(PlayerSkeleton, LoadsWithoutFaultsWithTheBonesTheGameUses) {
     const auto data = LoadPlayer();
     ASSERT_TRUE(data) << "build engine_skeleton_player_art first";
     EXPECT_EQ(capture->records().size(), 0u) << capture->records().front().message;
-    for (const char* bone : {"root", "hip", "body", "head", "arm_front", "arm_back", "hand_front", "hand_back",
-                             "leg_front", "leg_back", "carry", "backbone"}) {
+    for (const char* bone : {"root", "hip", "body", "head", "arm_front", "arm_back", "hand_front",
+                             "hand_back", "leg_front", "leg_back", "carry", "backbone"}) {
         EXPECT_NE(data->FindBone(bone), nullptr) << bone;
     }
     ASSERT_TRUE(data->atlas());
@@ -81,7 +84,8 @@ TEST(PlayerSkeleton, HasEveryMovementAnimationPlainAndCarryingWithAStepAtEachFoo
     for (const char* name : {"Run", "Run_Item"}) {
         AnimationState state(std::make_shared<AnimationStateData>(data));
         std::vector<std::string> steps;
-        state.OnEvent.Add([&](AnimationState&, int, const AnimationEvent& event) { steps.push_back(event.stringValue); });
+        state.OnEvent.Add(
+            [&](AnimationState&, int, const AnimationEvent& event) { steps.push_back(event.stringValue); });
         state.SetAnimation(0, name, true);
         const float cycle = data->FindAnimation(name)->duration();
         for (float time = 0.0f; time < 2.0f * cycle - 1e-3f; time += 1.0f / 60.0f) {
@@ -89,6 +93,24 @@ TEST(PlayerSkeleton, HasEveryMovementAnimationPlainAndCarryingWithAStepAtEachFoo
         }
         EXPECT_EQ(steps, (std::vector<std::string>{"front", "back", "front", "back"})) << name;
     }
+}
+
+TEST(PlayerSkeleton, EdleQueuedAfterStopRunStartsAQuarterSecondLaterAndFadesIn) {
+    const auto data = LoadPlayer();
+    ASSERT_TRUE(data);
+    AnimationState state(std::make_shared<AnimationStateData>(data));
+    state.SetAnimation(0, "StopRun", false);
+    state.AddAnimation(0, "Edle", true, 0.25f);
+    for (int frame = 0; frame < 14; ++frame) {
+        state.Update(1.0f / 60.0f);
+    }
+    EXPECT_EQ(state.GetCurrent(0)->animation().name(), "StopRun") << "0.233 s";
+    state.Update(1.0f / 60.0f);
+    state.Update(1.0f / 60.0f);
+    const TrackEntry* edle = state.GetCurrent(0);
+    EXPECT_EQ(edle->animation().name(), "Edle") << "0.267 s";
+    ASSERT_NE(edle->mixingFrom(), nullptr);
+    EXPECT_EQ(edle->mixingFrom()->animation().name(), "StopRun") << "the stop fades into the idle";
 }
 
 // Renders pictures of the character into the build folder, one sheet per animation (eight moments of
@@ -100,7 +122,8 @@ protected:
     static constexpr float SPACING = 1.2f;
 
     PlayerPictures() {
-        m_system = &m_engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(1440, 240)));
+        m_system =
+            &m_engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(1440, 240)));
         GameObject& cameraObject = GameObject::Create("Main Camera");
         cameraObject.setTag(Camera::MAIN_CAMERA_TAG);
         cameraObject.transform().setPosition({0, 0.6f, -10});
@@ -163,7 +186,8 @@ protected:
 
     // Draws the figures into build/player_<name>.png and checks that each of them drew.
     void Picture(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(ZET_BINARY_DIR) / ("player_" + name + ".png");
+        const std::filesystem::path file =
+            std::filesystem::path(ZET_BINARY_DIR) / ("player_" + name + ".png");
         m_system->RequestScreenshot(file);
         m_engine.RunFrame(1.0f / 60.0f);
         const Image frame = m_system->device().ReadFrame();
@@ -202,7 +226,8 @@ TEST_F(PlayerPictures, EveryAnimationDrawsTheWholeCharacter) {
         for (int figure = 0; figure < FIGURES; ++figure) {
             m_crates[static_cast<std::size_t>(figure)]->SetActive(carrying);
             m_walls[static_cast<std::size_t>(figure)]->SetActive(animation.name().starts_with("Slide"));
-            const float share = static_cast<float>(figure) / (Loops(animation.name()) ? FIGURES : FIGURES - 1);
+            const float share =
+                static_cast<float>(figure) / (Loops(animation.name()) ? FIGURES : FIGURES - 1);
             Pose(figure, animation.name(), share * animation.duration());
         }
         Picture(animation.name());
@@ -217,7 +242,8 @@ TEST_F(PlayerPictures, EverySkinOfTheCatalogueDrawsOnTheCharacter) {
         m_crates[static_cast<std::size_t>(figure)]->SetActive(false);
         m_walls[static_cast<std::size_t>(figure)]->SetActive(false);
         const auto index = static_cast<std::size_t>(figure) % parts;
-        const std::string look[] = {names[index], names[parts + index], names[2 * parts + (index + figure / 6) % parts]};
+        const std::string look[] = {names[index], names[parts + index],
+                                    names[2 * parts + (index + figure / 6) % parts]};
         m_figures[static_cast<std::size_t>(figure)]->SetSkin(m_data->ComposeSkin("uno", look));
         Pose(figure, "Edle", 0.0f);
     }

@@ -66,7 +66,8 @@ TEST_F(SkeletonComponentsTest, DrawsTheSlotsInDrawOrderWhereTheObjectIsAndMirror
     character.setFlipX(true);
     corners = DrawnCorners(character);
     EXPECT_NEAR(QuadCentre(corners, 2).x, 9.0f, 1e-4f) << "the arm mirrored about the object's origin";
-    EXPECT_NEAR(character.worldBounds().min.x, 9.0f - 0.05f, 1e-4f) << "the mirrored arm reaches furthest left";
+    EXPECT_NEAR(character.worldBounds().min.x, 9.0f - 0.05f, 1e-4f)
+        << "the mirrored arm reaches furthest left";
 }
 
 TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeletonOrSkin) {
@@ -97,9 +98,8 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
 TEST_F(SkeletonComponentsTest, AnimatesOnGameTimeAndKeepsStateListenersAcrossRebuilds) {
     SkeletonAnimation& character = MakeCharacter();
     int steps = 0;
-    character.state().OnEvent.Add([&](AnimationState&, int, const AnimationEvent& event) {
-        steps += event.name() == "Step" ? 1 : 0;
-    });
+    character.state().OnEvent.Add(
+        [&](AnimationState&, int, const AnimationEvent& event) { steps += event.name() == "Step" ? 1 : 0; });
     character.state().SetAnimation(0, "Wave", true);
     for (int frame = 0; frame < 25; ++frame) {
         m_engine.RunFrame(FRAME);

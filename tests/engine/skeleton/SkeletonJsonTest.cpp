@@ -120,7 +120,9 @@ TEST(SkeletonJson, FaultsAreLoggedByNameAndTheRestStillDraws) {
         {"slot on a missing bone", [](json& f) { AddSlot(f, "hat", "ghost", "good"); },
          "slot 'hat' names a missing bone 'ghost'", 1},
         {"skin filing under a missing slot",
-         [](json& f) { f["skins"][0]["attachments"]["ghost"] = {{"good", {{"width", 1}}}}; },
+         [](json& f) {
+             f["skins"][0]["attachments"]["ghost"] = {{"good", {{"width", 1}}}};
+         },
          "skin 'default' names a missing slot 'ghost'", 1},
         {"slot showing a missing attachment", [](json& f) { AddSlot(f, "hat", "body", "ghost"); },
          "slot 'hat' shows a missing attachment 'ghost'", 1},
@@ -131,19 +133,29 @@ TEST(SkeletonJson, FaultsAreLoggedByNameAndTheRestStillDraws) {
          },
          "image 'missing/hat' could not be loaded", 1},
         {"animation naming a missing bone",
-         [](json& f) { f["animations"]["Move"]["bones"]["ghost"] = {{"rotate", {{{"time", 0}, {"angle", 5}}}}}; },
+         [](json& f) {
+             f["animations"]["Move"]["bones"]["ghost"] = {{"rotate", {{{"time", 0}, {"angle", 5}}}}};
+         },
          "animation 'Move' names a missing bone 'ghost'", 1},
         {"animation naming a missing slot",
-         [](json& f) { f["animations"]["Move"]["slots"]["ghost"] = {{"attachment", {{{"time", 0}, {"name", "good"}}}}}; },
+         [](json& f) {
+             f["animations"]["Move"]["slots"]["ghost"] = {{"attachment", {{{"time", 0}, {"name", "good"}}}}};
+         },
          "animation 'Move' names a missing slot 'ghost'", 1},
         {"animation naming a missing attachment",
-         [](json& f) { f["animations"]["Move"]["slots"]["good"] = {{"attachment", {{{"time", 0}, {"name", "ghost"}}}}}; },
+         [](json& f) {
+             f["animations"]["Move"]["slots"]["good"] = {{"attachment", {{{"time", 0}, {"name", "ghost"}}}}};
+         },
          "animation 'Move' slot 'good' names a missing attachment 'ghost'", 1},
         {"animation naming a missing event",
-         [](json& f) { f["animations"]["Move"]["events"] = {{{"time", 0}, {"name", "Jump"}}}; },
+         [](json& f) {
+             f["animations"]["Move"]["events"] = {{{"time", 0}, {"name", "Jump"}}};
+         },
          "animation 'Move' names a missing event 'Jump'", 1},
         {"unknown timeline",
-         [](json& f) { f["animations"]["Move"]["bones"]["body"]["shear"] = json::array({{{"time", 0}}}); },
+         [](json& f) {
+             f["animations"]["Move"]["bones"]["body"]["shear"] = json::array({{{"time", 0}}});
+         },
          "'shear' should be a list of keys of rotate, translate or scale", 1},
         {"field of the wrong type", [](json& f) { f["bones"][1]["rotation"] = "a lot"; },
          "bone 'body': 'rotation' should be a finite number", 1},

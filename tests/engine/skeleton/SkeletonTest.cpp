@@ -63,7 +63,8 @@ TEST(Skin, ComposedSkinsHoldEveryPartLaterPartsOverEarlierOnes) {
     const auto composed = data->ComposeSkin("uno", parts);
     EXPECT_EQ(composed->name(), "uno");
     EXPECT_EQ(composed->GetAttachment(0, "body")->imageName(), "test/body_hooded");
-    EXPECT_EQ(composed->GetAttachment(1, "head")->imageName(), "test/hood") << "the hood replaces the round head";
+    EXPECT_EQ(composed->GetAttachment(1, "head")->imageName(), "test/hood")
+        << "the hood replaces the round head";
 
     const std::string reversed[] = {"body_hooded", "head_round"};
     EXPECT_EQ(data->ComposeSkin("uno", reversed)->GetAttachment(1, "head")->imageName(), "test/head_round");
@@ -79,7 +80,8 @@ TEST(Skin, APartNameTheSkeletonLacksFallsBackToThatPartsFirstSkin) {
     EXPECT_EQ(composed->GetAttachment(1, "head")->imageName(), "test/head_round") << "the first head skin";
     EXPECT_EQ(composed->GetAttachment(0, "body")->imageName(), "test/body_red");
     EXPECT_TRUE(capture->Contains(LogLevel::Warning, "has no skin 'head_triangle'; using 'head_round'"));
-    EXPECT_TRUE(capture->Contains(LogLevel::Warning, "has no skin 'legs_long' and no other skin of its part"));
+    EXPECT_TRUE(
+        capture->Contains(LogLevel::Warning, "has no skin 'legs_long' and no other skin of its part"));
     EXPECT_EQ(capture->Count(LogLevel::Error), 0);
 
     capture->Clear();
