@@ -36,6 +36,8 @@ endfunction()
 function(zet_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
+  # Shared test helpers are included from the repository root: "tests/support/FreePort.hpp".
+  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   zet_apply_flags(${ARG_NAME})
   target_compile_definitions(${ARG_NAME} PRIVATE ZET_BINARY_DIR="${CMAKE_BINARY_DIR}"

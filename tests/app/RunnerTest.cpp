@@ -1,6 +1,8 @@
 // The game executable run as a person or a script would run it: headless scenes, screenshots,
 // dumps, event logs, bad command lines, and two processes playing over loopback.
 
+#include "tests/support/FreePort.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -146,19 +148,6 @@ TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {
         EXPECT_GT(fs::file_size(wav), 1000u) << clip;
         EXPECT_EQ(Read(wav).substr(0, 4), "RIFF") << clip;
     }
-}
-
-// A UDP port nobody is using right now.
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 // Starts build/bin/zet with the arguments as a child process; returns its process id.

@@ -4,6 +4,8 @@
 
 #include "tests/game/core/ChildProcess.hpp"
 
+#include "tests/support/FreePort.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -199,19 +201,6 @@ TEST_F(PlayerPlay, TheCourseIsRunWithJumpsADoubleJumpAJumpFromTheEdgeAndWallJump
     EXPECT_GT(pixel[1], pixel[0] + 40) << "the player's green";
     EXPECT_GT(pixel[1], pixel[2] + 30) << "the player's green, not the sky";
     stbi_image_free(pixels);
-}
-
-// A UDP port nobody is using right now.
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 // The other peer's player as this peer saw it: the states and directions it received, and how far
