@@ -9,8 +9,8 @@ eyes and headgear, arms made of a sleeve and a mitten hand, legs made of a leg a
 Limbs on the far side are drawn behind the torso and tinted darker by their slot colour.
 
 Art rules: flat fills from the palette below, one dark ink outline of OUTLINE pixels around every
-shape, one light highlight per part at most, nothing thinner than 4 pixels, so each part still reads
-at 40 pixels per world unit on a phone.
+shape (4 on the hands, the smallest parts), inner lines of at least 3 pixels, one light highlight per
+part at most, so each part still reads at 40 pixels per world unit on a phone.
 
 Animations are keyed at their extremes with eased curves; cycles are written so that their first and
 last keys meet. Edit the palette, the shapes or the poses here and run `python3 generate.py` in this
@@ -69,12 +69,12 @@ def svg(width, height, body):
     )
 
 
-def ink(extra=""):
-    return f' stroke="{INK}" stroke-width="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"{extra}'
+def ink(width=OUTLINE):
+    return f' stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def path(d, fill, outlined=True):
-    return f'  <path d="{d}" fill="{fill}"{ink() if outlined else ""}/>\n'
+def path(d, fill, outlined=True, width=OUTLINE):
+    return f'  <path d="{d}" fill="{fill}"{ink(width) if outlined else ""}/>\n'
 
 
 def line(d, width=OUTLINE, colour=INK, opacity=1.0):
@@ -93,8 +93,8 @@ def circle(cx, cy, r, fill, outlined=True):
     return f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{ink() if outlined else ""}/>\n'
 
 
-def rect(x, y, w, h, rx, fill, outlined=True):
-    return f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{ink() if outlined else ""}/>\n'
+def rect(x, y, w, h, rx, fill, outlined=True, width=OUTLINE):
+    return f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{ink(width) if outlined else ""}/>\n'
 
 
 def clipped(clip_id, clip_d, body):
@@ -110,7 +110,7 @@ HEAD = (120, 116)
 EYES = (56, 36)
 HAT = (156, 148)
 SLEEVE = (32, 60)
-HAND = (34, 34)
+HAND = (38, 38)
 LEG = (34, 54)
 SHOE = (52, 34)
 
@@ -146,13 +146,14 @@ def sleeve(fill, cuff=None, arm_from=None):
     return svg(*SLEEVE, path(SLEEVE_SHAPE, fill) + clipped("sleeve", SLEEVE_SHAPE, inner) + path(SLEEVE_SHAPE, "none"))
 
 
+# The mitten: a round palm with the thumb up and forward; the wrist (the hand bone) is at (19, 10).
+MITTEN_SHAPE = "M11,13 C6,17 5,24 8,29 C11,33 17,34 22,32 C28,30 31,25 30,20 C33,18 34,13 31,10 C28,7 24,8 23,12 C19,9 14,10 11,13 Z"
+
+
 def hand(fill, cuff=None):
-    body = ""
-    if cuff:
-        body += rect(8, 2, 18, 10, 4, cuff)
-    body += circle(17, 18, 12, fill)
-    body += ellipse(25, 15, 5, 6, fill)  # thumb, forward
-    return svg(*HAND, body)
+    # Hands are the smallest parts: the thinnest outline the rules allow.
+    body = rect(9, 3, 18, 10, 4, cuff, width=4) if cuff else ""
+    return svg(*HAND, body + path(MITTEN_SHAPE, fill, width=4) + line("M23,12 C24,15 25,17 27,19", 3))
 
 
 def leg(fill, details=""):
@@ -277,7 +278,7 @@ LEGS = {
     "boots": dict(leg=leg(KHAKI, line("M6,34 H28", 4, BROWN)),
                   shoe=shoe(BROWN, BLACK, rect(2, 0, 24, 12, 3, BROWN) + line("M8,16 H24", 3, BROWN_LIGHT))),
     "jeans": dict(leg=leg(BLUE, rect(0, 40, 34, 14, 0, BLUE_DARK, False) + line("M6,40 H28", 4)
-                          + line("M12,10 V34", 2, BLUE_DARK)), shoe=shoe(BLACK, WHITE)),
+                          + line("M12,10 V34", 3, BLUE_DARK)), shoe=shoe(BLACK, WHITE)),
     "shorts": dict(leg=leg(SKIN, rect(0, 0, 34, 22, 0, RED, False) + line("M6,22 H28", 4)),
                    shoe=shoe(TEAL, WHITE, line("M14,14 L30,14", 4, WHITE))),
     "greaves": dict(leg=leg(STEEL, line("M6,20 H28 M6,34 H28", 4, STEEL_DARK) + circle(17, 27, 3, STEEL_DARK, False)),
@@ -332,7 +333,7 @@ PLACEMENT = {
     "eyes": (0.115, 0.165, EYES),
     "hat": (HAT_CENTRE[0], HAT_CENTRE[1], HAT),
     "sleeve": (0.0, -(30 - 7) / PPU, SLEEVE),
-    "hand": (0.0, -0.03, HAND),
+    "hand": (0.0, -(19 - 10) / PPU, HAND),
     "leg": (0.0, -(27 - 8) / PPU, LEG),
     "shoe": ((26 - 17) / PPU, -(17 - 4.5) / PPU, SHOE),
 }
