@@ -20,8 +20,6 @@ public:
 
     // Keys may be added in any order; two keys at the same time make a jump there.
     void AddKey(float time, float value);
-    const std::vector<Key>& keys() const { return m_keys; }
-    bool Empty() const { return m_keys.empty(); }
 
     float Evaluate(float time) const;
 

@@ -27,7 +27,6 @@ public:
 
     void AddColorKey(float time, Color color);
     void AddAlphaKey(float time, float alpha);
-    bool Empty() const { return m_red.Empty() && m_alpha.Empty(); }
 
     Color Evaluate(float time) const;
 

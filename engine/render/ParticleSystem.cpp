@@ -236,7 +236,8 @@ void ParticleSystem::Advance(Particle& particle, float deltaTime, Vector2 gravit
 
 Vector2 ParticleSystem::SimulationGravity() const {
     const Vector2 world{0.0f, -GRAVITY * m_settings.gravityModifier};
-    return m_settings.simulationSpace == ParticleSpace::World ? world : transform().worldToLocal().ApplyVector(world);
+    return m_settings.simulationSpace == ParticleSpace::World ? world
+                                                              : transform().worldToLocal().ApplyVector(world);
 }
 
 void ParticleSystem::FinishIfDone() {

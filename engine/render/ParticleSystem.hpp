@@ -34,9 +34,9 @@ public:
     static constexpr float MIN_DURATION = 0.05f;
 
     struct Particle {
-        Vector2 position;     // the simulation space: world units, or the emitter's local units
-        Vector2 velocity;     // units of that space per second
-        float rotation = 0.0f; // degrees
+        Vector2 position;       // the simulation space: world units, or the emitter's local units
+        Vector2 velocity;       // units of that space per second
+        float rotation = 0.0f;  // degrees
         float startSize = 1.0f; // world units across
         Color startColor;
         float lifetime = 1.0f; // seconds

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/ImageEffect.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 
@@ -48,6 +49,11 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         }
     }
     m_device->Draw(m_drawList, view.WorldToTarget());
+    for (ImageEffect* effect : camera.gameObject().GetComponents<ImageEffect>()) {
+        if (effect->isActiveAndEnabled()) {
+            effect->RenderImage(*m_device);
+        }
+    }
 }
 
 } // namespace engine

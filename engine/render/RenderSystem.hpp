@@ -13,7 +13,8 @@ class Camera;
 
 // Draws the world in the frame loop's Render phase. For every active camera, lowest depth first, it
 // clears (if the camera asks), collects every active renderer whose world box touches the camera's
-// view into one draw list, and draws it sorted and batched through the camera; then it presents.
+// view into one draw list, draws it sorted and batched through the camera, and runs the image effects
+// on the camera's object over the result; then it presents.
 // Headless nobody looks at the frames, so only those with a screenshot request are drawn, unless told
 // to draw every frame. Keeps `Screen` at the device's size.
 class RenderSystem : public EngineSystem {

@@ -17,7 +17,8 @@ TEST(ParticleCurve, JoinsKeysInTimeOrderAndHoldsTheEndsBeyondThem) {
         float time;
         float value;
     };
-    const Case cases[] = {{-1.0f, 2.0f}, {0.2f, 2.0f}, {0.35f, 1.5f}, {0.5f, 1.0f}, {0.65f, 0.5f}, {2.0f, 0.0f}};
+    const Case cases[] = {{-1.0f, 2.0f}, {0.2f, 2.0f},  {0.35f, 1.5f},
+                          {0.5f, 1.0f},  {0.65f, 0.5f}, {2.0f, 0.0f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.value) << "at " << c.time;
     }
@@ -30,7 +31,8 @@ TEST(ParticleCurve, JoinsKeysInTimeOrderAndHoldsTheEndsBeyondThem) {
 TEST(ParticleGradient, BlendsColourAndAlphaOnTheirOwnKeys) {
     EXPECT_EQ(ParticleGradient{}.Evaluate(0.7f), Color::white());
 
-    const ParticleGradient gradient{{{0.0f, {1, 1, 0, 1}}, {0.5f, {1, 0, 0, 1}}}, {{0.0f, 1.0f}, {1.0f, 0.0f}}};
+    const ParticleGradient gradient{{{0.0f, {1, 1, 0, 1}}, {0.5f, {1, 0, 0, 1}}},
+                                    {{0.0f, 1.0f}, {1.0f, 0.0f}}};
     const Color quarter = gradient.Evaluate(0.25f);
     EXPECT_FLOAT_EQ(quarter.g, 0.5f);
     EXPECT_FLOAT_EQ(quarter.a, 0.75f);

@@ -30,7 +30,8 @@ TEST(ParticleShape, EverySpawnLiesInsideItsShapeAndFliesItsWay) {
         const auto fromCircle = circle.Sample(random);
         ASSERT_LE(fromCircle.position.magnitude(), 2.0f + 1e-5f);
         if (fromCircle.position.magnitude() > 0.01f) {
-            EXPECT_GT(Vector2::Dot(fromCircle.position.normalized(), fromCircle.direction), 0.999f) << "outwards";
+            EXPECT_GT(Vector2::Dot(fromCircle.position.normalized(), fromCircle.direction), 0.999f)
+                << "outwards";
         }
         const auto fromCone = cone.Sample(random);
         ASSERT_EQ(fromCone.position.y, 0.0f);

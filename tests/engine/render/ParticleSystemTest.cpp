@@ -54,10 +54,20 @@ TEST_F(ParticleSystemTest, RateAndBurstsEmitTheirCountsOverTheCycle) {
     const Case cases[] = {
         {"10 per second for one second", [](ParticleSettings& s) { s.rateOverTime = 10.0f; }, 32, 10},
         {"a burst at 0.5 s, just before it",
-         [](ParticleSettings& s) { s.bursts = {{0.5f, 7}}; }, 16, 0},
-        {"a burst at 0.5 s, just after it", [](ParticleSettings& s) { s.bursts = {{0.5f, 7}}; }, 17, 7},
+         [](ParticleSettings& s) {
+             s.bursts = {{0.5f, 7}};
+         },
+         16, 0},
+        {"a burst at 0.5 s, just after it",
+         [](ParticleSettings& s) {
+             s.bursts = {{0.5f, 7}};
+         },
+         17, 7},
         {"a burst of 2 repeated 3 times",
-         [](ParticleSettings& s) { s.bursts = {{0.0f, 2, 3, 0.25f}}; }, 32, 6},
+         [](ParticleSettings& s) {
+             s.bursts = {{0.0f, 2, 3, 0.25f}};
+         },
+         32, 6},
         {"a looping 0.5 s cycle fires its burst twice in a second",
          [](ParticleSettings& s) {
              s.duration = 0.5f;
@@ -263,6 +273,7 @@ TEST_F(ParticleSystemTest, GameTimeDrivesTheSimulationAndPauseFreezesIt) {
     system.Pause();
     RunFrames(3);
     EXPECT_EQ(height(), fallen);
+    EXPECT_TRUE(system.isPaused());
     EXPECT_FALSE(system.isPlaying());
     const float cycleTime = system.time();
     system.Play();
@@ -332,7 +343,8 @@ TEST_F(ParticleSystemTest, ADestroyedEmitterCanLeaveItsParticlesToFinishButAScen
         s.rateOverTime = 32.0f;
         s.finishParticlesOnDestroy = true;
     };
-    SceneManager::Register("ParticleRemainsTest", [this, leaving](Scene&) { AddEmitter("missile trail", leaving); });
+    SceneManager::Register("ParticleRemainsTest",
+                           [this, leaving](Scene&) { AddEmitter("missile trail", leaving); });
     SceneManager::Register("ParticleRemainsNext", [](Scene&) {});
     m_engine.scenes().LoadScene("ParticleRemainsTest");
     auto* trail = FindObjectOfType<ParticleSystem>();

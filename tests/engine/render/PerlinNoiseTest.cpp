@@ -32,7 +32,8 @@ TEST(PerlinNoise, ChangesSmoothlyAndDiffersAlongEachAxis) {
     float largestStep = 0.0f;
     for (int i = 0; i < 1000; ++i) {
         const float t = static_cast<float>(i) * 0.01f;
-        largestStep = std::max(largestStep, std::abs(PerlinNoise::Noise(t + 0.01f, 0.5f) - PerlinNoise::Noise(t, 0.5f)));
+        largestStep = std::max(largestStep,
+                               std::abs(PerlinNoise::Noise(t + 0.01f, 0.5f) - PerlinNoise::Noise(t, 0.5f)));
     }
     EXPECT_LT(largestStep, 0.05f) << "a camera shake sampled each frame must not jump";
     // Camera shake samples (u * 0.5, u) and (u, u * 0.5) for its two axes: they must not move together.
