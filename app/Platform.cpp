@@ -8,6 +8,8 @@
 #include "engine/core/Resources.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
 
@@ -61,6 +63,9 @@ bool InstallPlatform(engine::Engine& engine, const RunnerOptions& options) {
         return false;
     }
     engine::InstallPhysics(engine);
+    engine::InstallTweens(engine);
+    // After the renderer, so the canvases draw over the world.
+    engine::ui::InstallUi(engine);
     engine::AudioSystem::Install(engine);
     return true;
 }

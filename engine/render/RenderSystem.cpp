@@ -33,6 +33,7 @@ void RenderSystem::Render() {
     for (const Camera* camera : cameras) {
         DrawCamera(*camera);
     }
+    m_screenPass.Invoke(*m_device);
     m_device->EndFrame();
 }
 

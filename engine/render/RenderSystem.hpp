@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderDevice.hpp"
 
@@ -28,12 +29,16 @@ public:
     void RequestScreenshot(std::filesystem::path path) { m_device->RequestScreenshot(std::move(path)); }
     bool drawEveryFrame() const { return m_drawEveryFrame; }
     void setDrawEveryFrame(bool drawEveryFrame) { m_drawEveryFrame = drawEveryFrame; }
+    // Raised after every camera has drawn, before the frame is presented: screen-space passes
+    // (the UI's canvases) draw over the world here.
+    Event<RenderDevice&>& screenPass() { return m_screenPass; }
 
 private:
     void DrawCamera(const Camera& camera);
 
     std::unique_ptr<RenderDevice> m_device;
     DrawList m_drawList;
+    Event<RenderDevice&> m_screenPass;
     bool m_drawEveryFrame = false;
 };
 

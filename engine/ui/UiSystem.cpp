@@ -4,6 +4,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -46,7 +47,12 @@ UiSystem& InstallUi(Engine& engine) {
     if (UiSystem* existing = engine.GetSystem<UiSystem>()) {
         return *existing;
     }
-    return engine.AddSystem(std::make_unique<UiSystem>());
+    UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>());
+    // Canvases draw over the world once a render system exists; install it first to see them.
+    if (RenderSystem* render = engine.GetSystem<RenderSystem>()) {
+        render->screenPass().Add([&ui](RenderDevice& device) { ui.DrawScreenPass(device); });
+    }
+    return ui;
 }
 
 } // namespace engine::ui
