@@ -1,5 +1,5 @@
-// A playground-sized frame drawn headless at 1280x720 every frame: 2000 tile sprites of one texture,
-// a character of a few sprites and about 200 live particles (looping dust, repeated spark bursts and
+// A playground-sized frame drawn headless at 1280x720 every frame: 2000 tiles on a ground tile layer,
+// the player's skeleton running and about 200 live particles (looping dust, repeated spark bursts and
 // a world-space trail behind a moving emitter). Prints the median milliseconds per frame of the
 // update (every component and particle system) and of the drawing, the latter without and with the
 // camera's lens image effect (chromatic aberration and vignette).
@@ -16,12 +16,18 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+#include "engine/skeleton/SkeletonData.hpp"
+#include "engine/tilemap/TileLayer.hpp"
+#include "engine/tilemap/TileLayerGroup.hpp"
+#include "engine/tilemap/TileSet.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,27 +45,6 @@ double Median(std::vector<double> values) {
     }
     std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
     return values[values.size() / 2];
-}
-
-// A 32-pixel tile with a darker rim, standing in for the atlas of the tile layers.
-std::shared_ptr<const engine::Sprite> TileSprite() {
-    engine::Image pixels(32, 32, {120, 180, 90, 255});
-    for (int i = 0; i < 32; ++i) {
-        for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, 31}, std::pair{0, i}, std::pair{31, i}}) {
-            pixels.Set(x, y, {70, 110, 60, 255});
-        }
-    }
-    return engine::Sprite::Create("tile", engine::Texture::Create(std::move(pixels)), {0.5f, 0.5f}, 80.0f);
-}
-
-void AddSprite(const std::shared_ptr<const engine::Sprite>& sprite, Vector2 position, Vector2 scale,
-               Color color) {
-    GameObject& object = GameObject::Create("sprite");
-    object.transform().setPosition(position);
-    object.transform().setLocalScale({scale.x, scale.y, 1.0f});
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.setSprite(sprite);
-    renderer.setColor(color);
 }
 
 engine::ParticleSystem& AddParticles(Vector2 position, const ParticleSettings& settings) {
@@ -131,22 +116,30 @@ int main(int argc, char** argv) {
     distortion->SetFloat("_VignetteIntensity", 0.45f);
     lens.setMaterial(distortion);
 
-    // 2000 tiles of 0.4 units, 80 across and 25 down, all in view.
-    const auto tile = TileSprite();
-    for (int row = 0; row < 25; ++row) {
-        for (int column = 0; column < 80; ++column) {
-            const float shade = 0.8f + 0.2f * static_cast<float>((row + column) % 3) / 2.0f;
-            AddSprite(tile,
-                      {-15.8f + 0.4f * static_cast<float>(column), -6.8f + 0.4f * static_cast<float>(row)},
-                      {1.0f, 1.0f}, {shade, shade, shade, 1.0f});
+    // 2000 ground tiles, 50 across and 40 down in steps, drawn by the Ground brush.
+    const auto tiles = engine::TileSet::Load("art/tiles/tileset");
+    if (!tiles) {
+        return 1;
+    }
+    auto& group = GameObject::Create("Level").AddComponent<engine::TileLayerGroup>();
+    engine::TileLayer& ground = group.AddLayer("Ground", tiles);
+    const auto soil = engine::TileData::Brush(tiles->FindBrush("Ground")->id());
+    for (int column = 0; column < 50; ++column) {
+        for (int row = 0; row < 40; ++row) {
+            ground.SetTile(column - 25, row - 46 + column / 5, soil);
         }
     }
-    const auto body =
-        engine::Sprite::Create("body", engine::Texture::Create(engine::Image(8, 8, {30, 38, 60, 255})));
-    AddSprite(body, {-4.0f, 4.5f}, {10.0f, 15.0f}, Color::white());
-    AddSprite(body, {-4.0f, 5.8f}, {11.0f, 11.0f}, Color::white());
-    AddSprite(body, {-4.3f, 3.6f}, {3.0f, 6.0f}, Color::white());
-    AddSprite(body, {-3.7f, 3.6f}, {3.0f, 6.0f}, Color::white());
+    ground.Rebuild();
+
+    GameObject& player = GameObject::Create("Player");
+    player.transform().setPosition({-4.0f, 3.0f, 0.0f});
+    player.transform().setLocalScale({1.3f, 1.3f, 1.0f});
+    auto& skeleton = player.AddComponent<engine::SkeletonAnimation>();
+    const auto data = engine::SkeletonData::Load("skeletons/player");
+    const std::string look[] = {"head_kid", "body_shirt", "legs_sneakers"};
+    skeleton.Initialize(data);
+    skeleton.SetSkin(data->ComposeSkin("player", look));
+    skeleton.state().SetAnimation(0, "Run", true);
 
     AddParticles({-4.0f, 3.3f}, Dust());
     AddParticles({6.0f, 4.0f}, Sparks());
@@ -187,8 +180,8 @@ int main(int argc, char** argv) {
         }
         particleCounts.push_back(live);
     }
-    std::printf("sprites: %d, live particles (median): %.0f, frames: %d, 1280x720 headless\n", 2000 + 4,
-                Median(particleCounts), frames);
+    std::printf("tiles: %d, the player's skeleton, live particles (median): %.0f, frames: %d, 1280x720 headless\n",
+                ground.tileCount(), Median(particleCounts), frames);
     std::printf("median update: %.3f ms\n", Median(updateTimes));
     std::printf("median drawing: %.3f ms\n", Median(plainDrawTimes));
     std::printf("median drawing with the lens effect: %.3f ms\n", Median(lensDrawTimes));
