@@ -1,0 +1,106 @@
+#include "game/camera/CameraFollow.hpp"
+
+#include "engine/core/Time.hpp"
+#include "engine/render/PerlinNoise.hpp"
+#include "engine/tween/Tweens.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+void CameraFollow::Awake() {
+    Instance = this;
+    m_targetPosition = transform().position();
+    if (m_shakeOnStart) {
+        SetEndlessShaking(true);
+    }
+}
+
+void CameraFollow::LateUpdate() {
+    if (m_target) {
+        m_targetPosition = m_target->position();
+    }
+    if (m_isLocked) {
+        return;
+    }
+    const float t = std::clamp(m_dump * engine::Time::deltaTime(), 0.0f, 1.0f);
+    const engine::Vector2 shake =
+        Shaking(m_amplitude, m_frequency, engine::Time::time(), m_shakingTime, m_currentTime) *
+        engine::Time::timeScale();
+    const engine::Vector3 p = transform().position();
+    const engine::Vector3 goal = m_targetPosition + m_offset;
+    transform().setPosition({p.x + (goal.x - p.x) * t + shake.x, p.y + (goal.y - p.y) * t + shake.y,
+                             p.z + (goal.z - p.z) * t});
+}
+
+engine::Vector2 CameraFollow::Shaking(float amplitude, float frequency, float time, float shakeTime,
+                                      float& currentTime) const {
+    if (currentTime <= 0.0f) {
+        return engine::Vector2::zero();
+    }
+    if (!m_endlessShaking) {
+        currentTime -= engine::Time::deltaTime();
+    }
+    const float u = time / frequency;
+    const float nx = engine::PerlinNoise::Noise(u * 0.5f, u);
+    const float ny = engine::PerlinNoise::Noise(u, u * 0.5f);
+    const float strength = amplitude * currentTime / shakeTime;
+    return {(nx - 0.5f) * strength, (ny - 0.5f) * strength};
+}
+
+void CameraFollow::SetPosition(engine::Vector3 position) {
+    transform().setPosition(position);
+}
+
+void CameraFollow::Shake(float time) {
+    m_shakingTime = time;
+    m_currentTime = time;
+}
+
+void CameraFollow::SetEndlessShaking(bool shake) {
+    m_endlessShaking = shake;
+    m_shakingTime = 1.0f;
+    m_currentTime = 1.0f;
+}
+
+void CameraFollow::ShowPoint(engine::Vector3 pos, float flyTime, float stayTime) {
+    m_isLocked = true;
+    engine::Sequence& fly = engine::Tweens::NewSequence();
+    fly.Append(engine::Tweens::Move(transform(), pos, flyTime).SetEase(engine::Ease::InOutSine))
+        .AppendInterval(stayTime)
+        .Append(engine::Tweens::Move(transform(), m_targetPosition, flyTime).SetEase(engine::Ease::InOutSine))
+        .AppendCallback([this] { Unlock(); });
+    Observe(fly);
+}
+
+void CameraFollow::ComeImmediately(float flyTime) {
+    m_isLocked = true;
+    Observe(engine::Tweens::Move(transform(), m_targetPosition, flyTime).SetEase(engine::Ease::InOutSine));
+}
+
+void CameraFollow::SetTargetWithAnimation(engine::Transform* nextTarget, float flyTime) {
+    m_target = nextTarget;
+    m_isLocked = true;
+    const engine::Vector3 arrival = (nextTarget != nullptr ? nextTarget->position() : m_targetPosition) + m_offset;
+    engine::Sequence& fly = engine::Tweens::NewSequence();
+    fly.Append(engine::Tweens::Move(transform(), arrival, flyTime)).AppendCallback([this] { Unlock(); });
+    Observe(fly);
+}
+
+void CameraFollow::Compete() {
+    m_observer.Kill();
+    Unlock();
+}
+
+void CameraFollow::Observe(engine::Tween& sequence) {
+    m_observer.Kill();
+    sequence.SetTarget(*this);
+    m_observer = sequence;
+}
+
+void CameraFollow::Describe(nlohmann::json& out) const {
+    out["target"] = m_target ? m_target->gameObject().name() : "";
+    out["targetPosition"] = {m_targetPosition.x, m_targetPosition.y, m_targetPosition.z};
+    out["locked"] = m_isLocked;
+    out["shakeTimeLeft"] = m_currentTime;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A headless game for one camera test: its own data folder (so its own saved settings), a fresh run of
+// the persistent singletons, the context template, and a camera object at the origin.
+
+#include "tests/game/core/TestDataFolder.hpp"
+
+#include "game/core/Context.hpp"
+#include "game/core/ContextStartup.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CameraFixture : public ::testing::Test {
+protected:
+    static constexpr float FRAME = 0.02f;
+
+    CameraFixture() {
+        ContextStartup::Clear();
+        Context::RegisterTemplate();
+        m_cameraObject.setTag(engine::Camera::MAIN_CAMERA_TAG);
+        m_camera = &m_cameraObject.AddComponent<engine::Camera>();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            m_engine->RunFrame(FRAME);
+        }
+    }
+    engine::Vector3 CameraPosition() const { return m_cameraObject.transform().position(); }
+
+    TestDataFolder m_folder;
+    std::unique_ptr<engine::Engine> m_engine =
+        std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
+    engine::GameObject& m_cameraObject = engine::GameObject::Create("Main Camera");
+    engine::Camera* m_camera = nullptr;
+};
