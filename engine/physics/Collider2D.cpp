@@ -94,12 +94,8 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
 }
 
 void Collider2D::OnEnable() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::RequireFor(*this);
     if (world == nullptr) {
-        Log::Error(
-            typeName() + " on '" + gameObject().name() +
-                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-            *this);
         return;
     }
     m_inSimulation = true;

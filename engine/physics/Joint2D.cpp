@@ -35,12 +35,8 @@ void Joint2D::setEnableCollision(bool on) {
 }
 
 void Joint2D::OnEnable() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::RequireFor(*this);
     if (world == nullptr) {
-        Log::Error(
-            typeName() + " on '" + gameObject().name() +
-                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-            *this);
         return;
     }
     m_registered = true;

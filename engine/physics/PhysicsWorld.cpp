@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Box2DBridge.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -46,6 +47,15 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
+    return g_current;
+}
+
+PhysicsWorld* PhysicsWorld::RequireFor(const Component& user) {
+    if (g_current == nullptr) {
+        Log::Error(user.typeName() + " on '" + user.gameObject().name() +
+                       "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
+                   user);
+    }
     return g_current;
 }
 

@@ -21,6 +21,7 @@
 namespace engine {
 
 class Collider2D;
+class Component;
 class Engine;
 class Joint2D;
 class Rigidbody2D;
@@ -35,6 +36,9 @@ public:
 
     // The running engine's physics world, or nullptr when none is installed.
     static PhysicsWorld* Current();
+    // The running world for a physics component about to join it; nullptr, with an error saying
+    // how to fix it, when no world was installed.
+    static PhysicsWorld* RequireFor(const Component& user);
 
     void BeginFrame() override;
     void FixedStep() override;

@@ -191,12 +191,8 @@ void Rigidbody2D::Describe(nlohmann::json& out) const {
 }
 
 void Rigidbody2D::OnEnable() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::RequireFor(*this);
     if (world == nullptr) {
-        Log::Error(
-            "Rigidbody2D on '" + gameObject().name() +
-                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-            *this);
         return;
     }
     const Pose pose{transform().position(), transform().rotation()};
