@@ -42,6 +42,6 @@ void BuildSceneLoader(engine::Scene& /*scene*/) {
 
     auto& manager = engine::GameObject::Create("SceneLoaderManager").AddComponent<SceneLoaderManager>();
     manager.m_loadingSlider = &progress;
-    // Until the home screen exists, the loader opens the playground.
-    manager.m_loadingScene = "Playground";
+    // Until the home screen exists, the loader opens the player playground.
+    manager.m_loadingScene = "PlayerPlayground";
 }
