@@ -3,10 +3,11 @@
 //
 // From the camera's orthographic size s (half the view's height) and aspect ratio a it works out the
 // range the camera's centre may take so the view stays inside `m_bounds`, and every frame after all
-// updates it clamps the camera's x and y into that range (z is left alone). When the rectangle is
-// narrower or lower than the view, the minimum lies above the maximum; the clamp then still applies
-// its rule: a value below the minimum takes the minimum, any other value above the maximum takes the
-// maximum. Put it on the camera object after `CameraFollow`, so the clamp comes after the follow step.
+// updates it clamps the camera's x and y into that range (z is left alone): a value below the minimum
+// takes the minimum, otherwise a value above the maximum takes the maximum. When the rectangle is
+// narrower or lower than the view the minimum lies above the maximum, and the same rule puts the
+// camera on one of the two. Put it on the camera object after `CameraFollow`: components update in
+// the order they were added, so the clamp then comes after the follow step.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"

@@ -29,8 +29,8 @@ void CameraFollow::LateUpdate() {
         engine::Time::timeScale();
     const engine::Vector3 p = transform().position();
     const engine::Vector3 goal = m_targetPosition + m_offset;
-    transform().setPosition({p.x + (goal.x - p.x) * t + shake.x, p.y + (goal.y - p.y) * t + shake.y,
-                             p.z + (goal.z - p.z) * t});
+    transform().setPosition(
+        {p.x + (goal.x - p.x) * t + shake.x, p.y + (goal.y - p.y) * t + shake.y, p.z + (goal.z - p.z) * t});
 }
 
 engine::Vector2 CameraFollow::Shaking(float amplitude, float frequency, float time, float shakeTime,
@@ -81,7 +81,8 @@ void CameraFollow::ComeImmediately(float flyTime) {
 void CameraFollow::SetTargetWithAnimation(engine::Transform* nextTarget, float flyTime) {
     m_target = nextTarget;
     m_isLocked = true;
-    const engine::Vector3 arrival = (nextTarget != nullptr ? nextTarget->position() : m_targetPosition) + m_offset;
+    const engine::Vector3 arrival =
+        (nextTarget != nullptr ? nextTarget->position() : m_targetPosition) + m_offset;
     engine::Sequence& fly = engine::Tweens::NewSequence();
     fly.Append(engine::Tweens::Move(transform(), arrival, flyTime)).AppendCallback([this] { Unlock(); });
     Observe(fly);

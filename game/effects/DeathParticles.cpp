@@ -22,9 +22,8 @@ engine::ParticleSettings DeathParticles::Burst(int count, engine::ParticleRange 
 }
 
 engine::ParticleSettings DeathParticles::NoBlood() {
-    engine::ParticleSettings settings =
-        Burst(22, {0.5f, 0.75f}, {3.0f, 5.0f}, {0.55f, 0.9f},
-              {engine::Color::white(), engine::Color::FromHex("#FFF1C2")});
+    engine::ParticleSettings settings = Burst(22, {0.5f, 0.75f}, {3.0f, 5.0f}, {0.55f, 0.9f},
+                                              {engine::Color::white(), engine::Color::FromHex("#FFF1C2")});
     settings.drag = 6.0f;
     settings.gravityModifier = -0.08f;
     settings.shape = {engine::ParticleShape::Type::Circle, 0.2f};

@@ -18,6 +18,7 @@ public:
 private:
     // A one-shot burst of `count` world-space particles that plays only when asked, with what each
     // particle gets at birth.
-    static engine::ParticleSettings Burst(int count, engine::ParticleRange lifetime, engine::ParticleRange speed,
-                                          engine::ParticleRange size, engine::ParticleColorRange color);
+    static engine::ParticleSettings Burst(int count, engine::ParticleRange lifetime,
+                                          engine::ParticleRange speed, engine::ParticleRange size,
+                                          engine::ParticleColorRange color);
 };

@@ -18,7 +18,8 @@ void SceneEffects::RegisterTemplate() {
 void SceneEffects::BuildTemplate(engine::GameObject& root) {
     SceneEffects& effects = root.AddComponent<SceneEffects>();
     const auto addParticles = [&root](const char* name, const engine::ParticleSettings& settings) {
-        auto& particles = engine::GameObject::Create(name, &root.transform()).AddComponent<engine::ParticleSystem>();
+        auto& particles =
+            engine::GameObject::Create(name, &root.transform()).AddComponent<engine::ParticleSystem>();
         particles.settings() = settings;
         particles.setSortingOrder(DeathParticles::SORTING_ORDER);
         return &particles;

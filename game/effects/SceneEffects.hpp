@@ -18,7 +18,7 @@ namespace engine {
 class AudioSource;
 class GameObject;
 class ParticleSystem;
-}
+} // namespace engine
 
 class SceneEffects : public SceneSingleton<SceneEffects> {
 public:

@@ -11,7 +11,7 @@
 namespace engine {
 class SpriteRenderer;
 class Transform;
-}
+} // namespace engine
 
 class SpriteShadow : public engine::Component {
 public:

@@ -53,7 +53,8 @@ TEST_F(CameraFollowTest, CoversTheDumpTimesFrameTimeShareOfTheWayEachFrame) {
         follow.m_offset = {0.0f, 1.0f, -2.0f};
         follow.SetTarget(&AddTarget({10.0f, 4.0f, 0.0f}));
         Frames(1);
-        ExpectNear(CameraPosition(), engine::Vector3{10.0f, 5.0f, 8.0f} * c.share + engine::Vector3{0, 0, -10.0f});
+        ExpectNear(CameraPosition(),
+                   engine::Vector3{10.0f, 5.0f, 8.0f} * c.share + engine::Vector3{0, 0, -10.0f});
         engine::Destroy(follow);
         Frames(1);
     }

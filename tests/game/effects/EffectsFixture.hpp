@@ -36,7 +36,8 @@ protected:
 
     // A plain white square of one world unit, made in memory.
     static std::shared_ptr<const engine::Sprite> Square() {
-        return engine::Sprite::Create("square", engine::Texture::Create(engine::Image(16, 16, {255, 255, 255, 255})),
+        return engine::Sprite::Create("square",
+                                      engine::Texture::Create(engine::Image(16, 16, {255, 255, 255, 255})),
                                       {0.5f, 0.5f}, 16.0f);
     }
 

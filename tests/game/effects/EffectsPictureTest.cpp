@@ -15,9 +15,9 @@
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "engine/tilemap/TileSet.hpp"
 
-#include <filesystem>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,8 +50,9 @@ class EffectsPictureTest : public EffectsFixture {
 protected:
     EffectsPictureTest() {
         SceneEffects::RegisterTemplate();
-        m_render = &m_engine->AddSystem(std::make_unique<engine::RenderSystem>(
-            engine::RenderDevice::CreateHeadless(engine::Screen::REFERENCE_WIDTH, engine::Screen::REFERENCE_HEIGHT)));
+        m_render =
+            &m_engine->AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(
+                engine::Screen::REFERENCE_WIDTH, engine::Screen::REFERENCE_HEIGHT)));
         // The play camera over the 20 x 11.25 cells of the level, with its lens.
         engine::GameObject& rig = engine::GameObject::Create("Main Camera");
         rig.setTag(engine::Camera::MAIN_CAMERA_TAG);
@@ -83,8 +84,7 @@ protected:
         }
     }
 
-    template <class Shadow>
-    void AddBush(const char* name, engine::Vector2 foot, float facing) {
+    template <class Shadow> void AddBush(const char* name, engine::Vector2 foot, float facing) {
         engine::GameObject& bush = engine::GameObject::Create(name);
         bush.transform().setPosition(foot);
         bush.transform().setLocalScale({facing, 1.0f, 1.0f});

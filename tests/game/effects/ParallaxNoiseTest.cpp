@@ -44,7 +44,8 @@ TEST_F(ParallaxNoiseTest, DriftsAroundItsStartScaledByTheParallaxFactor) {
     }
     EXPECT_GT(widest, 0.05f);
     const float t = engine::Time::time();
-    EXPECT_NEAR(layer.position().x, START.x + (engine::PerlinNoise::Noise(t * 0.5f, 3.7f) - 0.5f) * 2.0f, 1e-5f);
+    EXPECT_NEAR(layer.position().x, START.x + (engine::PerlinNoise::Noise(t * 0.5f, 3.7f) - 0.5f) * 2.0f,
+                1e-5f);
     EXPECT_NEAR(layer.position().y,
                 START.y + (engine::PerlinNoise::Noise(3.7f, t * 0.5f) - 0.5f) * 2.0f * 0.5f, 1e-5f);
     EXPECT_EQ(drift.startPos(), START);

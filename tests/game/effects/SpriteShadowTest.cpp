@@ -78,7 +78,8 @@ TEST_F(SpriteShadowTest, WithoutASpriteItReportsTheMissingCompanionAndMakesNothi
     engine::GameObject& empty = engine::GameObject::Create("Empty");
     EnemyShadow& shadowMaker = empty.AddComponent<EnemyShadow>();
     Frames(2);
-    EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "Ожидается компонент типа engine::SpriteRenderer"));
+    EXPECT_TRUE(
+        capture->Contains(engine::LogLevel::Error, "Ожидается компонент типа engine::SpriteRenderer"));
     EXPECT_EQ(shadowMaker.shadow(), nullptr);
     EXPECT_EQ(empty.transform().childCount(), 0);
 }

@@ -108,7 +108,8 @@ TEST_F(TilemapShadowTest, CopiesTheChosenTilesWithoutBrushesOrCarriedObjects) {
     EXPECT_EQ(shadow->GetTile(3, 1), TileData::Tile(1));
     EXPECT_EQ(shadow->GetTile(5, 1), TileData::Tile(2));
     EXPECT_EQ(shadow->GetTile(-1, 3), TileData::Tile(3));
-    EXPECT_EQ(shadow->GetTile(0, 0), TileData::Tile(1, TileData::FLIPPED_HORIZONTALLY | TileData::ROTATED_90));
+    EXPECT_EQ(shadow->GetTile(0, 0),
+              TileData::Tile(1, TileData::FLIPPED_HORIZONTALLY | TileData::ROTATED_90));
 
     EXPECT_EQ(shadow->carriedObjects().count(), 0);
     Frames(1);
