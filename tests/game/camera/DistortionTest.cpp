@@ -8,6 +8,8 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/render/RenderSystem.hpp"
 
+#include <memory>
+
 namespace {
 
 class DistortionTest : public CameraFixture {
@@ -78,19 +80,21 @@ TEST_F(DistortionTest, TheEffectsSettingSwitchesItThroughOnSettingsUpdated) {
     EXPECT_TRUE(distortion.enabled());
     Frames(1);
     ASSERT_TRUE(distortion.hasMaterial());
-    const engine::Material* first = &distortion.Material();
+    const std::weak_ptr<engine::Material> first = distortion.material();
+    ASSERT_FALSE(first.expired());
 
     SetEffectsSetting(false);
     Messenger::Invoke(Events::OnSettingsUpdated);
     EXPECT_FALSE(distortion.enabled());
     EXPECT_FALSE(distortion.hasMaterial());
     EXPECT_EQ(distortion.material(), nullptr);
+    EXPECT_TRUE(first.expired()); // freed, not just let go
 
     SetEffectsSetting(true);
     Messenger::Invoke(Events::OnSettingsUpdated);
     Frames(1);
-    ASSERT_TRUE(distortion.hasMaterial());
-    EXPECT_NE(&distortion.Material(), first);
+    EXPECT_TRUE(distortion.hasMaterial());
+    EXPECT_EQ(distortion.material().get(), &distortion.Material());
 }
 
 TEST_F(DistortionTest, TheControllerWithoutADistortionReportsIt) {
