@@ -8,10 +8,10 @@
 #include "engine/core/Resources.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/tween/TweenSystem.hpp"
-#include "engine/ui/UiSystem.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@ struct RunnerOptions {
     std::string scene;            // empty: the loader scene
     int frames = 0;               // headless: frames to run; 0 runs until quit (windowed only)
     float frameDelta = 1.0f / 60; // headless: seconds of real time per frame
-    bool paced = false; // headless: let each frame last its delta of real time
+    bool paced = false;           // headless: let each frame last its delta of real time
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

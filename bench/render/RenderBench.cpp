@@ -180,8 +180,9 @@ int main(int argc, char** argv) {
         }
         particleCounts.push_back(live);
     }
-    std::printf("tiles: %d, the player's skeleton, live particles (median): %.0f, frames: %d, 1280x720 headless\n",
-                ground.tileCount(), Median(particleCounts), frames);
+    std::printf(
+        "tiles: %d, the player's skeleton, live particles (median): %.0f, frames: %d, 1280x720 headless\n",
+        ground.tileCount(), Median(particleCounts), frames);
     std::printf("median update: %.3f ms\n", Median(updateTimes));
     std::printf("median drawing: %.3f ms\n", Median(plainDrawTimes));
     std::printf("median drawing with the lens effect: %.3f ms\n", Median(lensDrawTimes));

@@ -10,7 +10,8 @@ Affine2D Affine2D::TRS(Vector2 translation, float rotationDegrees, Vector2 scale
     const float radians = rotationDegrees * Mathf::Deg2Rad;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
+    return {cosine * scale.x, sine * scale.x, -sine * scale.y,
+            cosine * scale.y, translation.x,  translation.y};
 }
 
 Affine2D Affine2D::Inverse() const {

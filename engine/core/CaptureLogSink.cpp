@@ -15,8 +15,9 @@ int CaptureLogSink::Count(LogLevel level, std::string_view text) const {
 }
 
 int CaptureLogSink::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
-                                          [level](const LogRecord& record) { return record.level == level; }));
+    return static_cast<int>(
+        std::count_if(m_records.begin(), m_records.end(),
+                      [level](const LogRecord& record) { return record.level == level; }));
 }
 
 CaptureLogSink::Scope::Scope() : m_sink(std::make_shared<CaptureLogSink>()) {

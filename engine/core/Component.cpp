@@ -48,7 +48,8 @@ bool Component::StartRoutine(std::string name, Routine routine) {
                      *this);
         return false;
     }
-    Engine::Get().routines().Start(*this, std::move(name), std::move(routine), RoutineScheduler::Kind::Routine);
+    Engine::Get().routines().Start(*this, std::move(name), std::move(routine),
+                                   RoutineScheduler::Kind::Routine);
     return true;
 }
 

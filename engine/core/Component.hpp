@@ -39,12 +39,9 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
 
     // Starts a timed routine under a name; it runs at once up to its first wait. Fails (returning
     // false, with a warning) when the object is inactive. A second routine may share a name;

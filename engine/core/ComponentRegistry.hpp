@@ -23,8 +23,7 @@ public:
 
     // Runs `pass` on every component that is awake, active and enabled, starting it first when
     // needed. Components added during the pass wait for the next one.
-    template <class Pass>
-    void ForEachActive(Pass&& pass) {
+    template <class Pass> void ForEachActive(Pass&& pass) {
         const std::size_t count = m_components.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (Component* component = m_components[i]; IsRunnable(component)) {

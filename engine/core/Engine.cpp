@@ -49,8 +49,7 @@ std::uint64_t Engine::runId() {
     return g_runId;
 }
 
-template <class Phase>
-void Engine::ForEachSystem(Phase phase) {
+template <class Phase> void Engine::ForEachSystem(Phase phase) {
     for (std::size_t i = 0; i < m_systems.size(); ++i) {
         phase(*m_systems[i]);
     }

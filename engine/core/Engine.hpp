@@ -47,14 +47,12 @@ public:
     ComponentRegistry& components() { return m_components; }
     RoutineScheduler& routines() { return m_routines; }
 
-    template <class T>
-    T& AddSystem(std::unique_ptr<T> system) {
+    template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& result = *system;
         m_systems.push_back(std::move(system));
         return result;
     }
-    template <class T>
-    T* GetSystem() const {
+    template <class T> T* GetSystem() const {
         for (const auto& system : m_systems) {
             if (auto* typed = dynamic_cast<T*>(system.get())) {
                 return typed;
@@ -66,8 +64,7 @@ public:
     void NotifySceneUnloading(Scene& scene);
 
 private:
-    template <class Phase>
-    void ForEachSystem(Phase phase);
+    template <class Phase> void ForEachSystem(Phase phase);
 
     EngineConfig m_config;
     Clock m_clock;
@@ -79,8 +76,7 @@ private:
 
 // Every live component of type T in the loaded scenes, in creation order; by default only those
 // whose object is active in the hierarchy.
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> result;
     for (Component* component : Engine::Get().components().all()) {
         auto* typed = dynamic_cast<T*>(component);
@@ -92,8 +88,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return result;
 }
 
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
     const auto found = FindObjectsOfType<T>(includeInactive);
     return found.empty() ? nullptr : found.front();
 }

@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
     using Token = std::uint64_t;

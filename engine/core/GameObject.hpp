@@ -39,16 +39,14 @@ public:
     const std::string& templateName() const { return m_templateName; }
     void setTemplateName(std::string name) { m_templateName = std::move(name); }
 
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
         Attach(std::move(component));
         return result;
     }
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& component : m_components) {
             if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !typed->isDestroying()) {
                 return typed;
@@ -56,8 +54,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : m_components) {
             if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !typed->isDestroying()) {
@@ -67,13 +64,10 @@ public:
         return result;
     }
     // Depth-first over this object and its descendants; inactive ones only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object and then its ancestors.
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     // The objects of the child transforms, in order.
@@ -115,8 +109,7 @@ void DontDestroyOnLoad(GameObject& object);
 
 namespace engine {
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) {
         return nullptr;
     }
@@ -131,8 +124,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
     if (!includeInactive && !activeInHierarchy()) {
         return result;
@@ -146,8 +138,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return result;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const GameObject* node = this; node != nullptr; node = node->parent()) {
         if (T* found = node->GetComponent<T>()) {
             return found;
@@ -156,16 +147,13 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return m_gameObject->GetComponent<T>();
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInParent() const {
+template <class T> T* Component::GetComponentInParent() const {
     return m_gameObject->GetComponentInParent<T>();
 }
 

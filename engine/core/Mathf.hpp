@@ -12,15 +12,27 @@ inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 float InverseLerp(float a, float b, float v);
 float MoveTowards(float current, float target, float maxDelta);
 // 1 for zero and positive values, -1 for negative ones.
-constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+constexpr float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 bool Approximately(float a, float b);
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int RoundToInt(float v);

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -21,8 +20,7 @@ public:
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     // The object, or nullptr once it has been destroyed (or when the handle is empty).
     T* get() const { return m_anchor.expired() ? nullptr : m_object; }

@@ -78,7 +78,8 @@ std::optional<fs::path> Resources::AssetPath(std::string_view name) {
 std::optional<TextAsset> Resources::LoadText(std::string_view name) {
     const auto path = AssetPath(name);
     if (!path) {
-        Log::Error("Refused to load the asset '" + std::string(name) + "': names stay inside the assets folder");
+        Log::Error("Refused to load the asset '" + std::string(name) +
+                   "': names stay inside the assets folder");
         return std::nullopt;
     }
     for (const char* extension : {"", ".json", ".txt", ".csv", ".map"}) {
@@ -135,7 +136,8 @@ GameObject* Resources::Instantiate(std::string_view name, Transform* parent) {
     return Build(name, parent, [](Transform&) {});
 }
 
-GameObject* Resources::Instantiate(std::string_view name, Vector3 position, float rotation, Transform* parent) {
+GameObject* Resources::Instantiate(std::string_view name, Vector3 position, float rotation,
+                                   Transform* parent) {
     return Build(name, parent, [position, rotation](Transform& root) {
         root.setPosition(position);
         root.setRotation(rotation);

@@ -23,13 +23,20 @@ Routine::~Routine() {
 bool Routine::WaitIsOver(long long frame, double gameTime, double realTime, bool endOfFrame) {
     RoutineWait& wait = m_handle.promise().wait;
     switch (wait.kind) {
-    case RoutineWait::Kind::Nothing: return !endOfFrame;
-    case RoutineWait::Kind::NextFrame: return !endOfFrame && frame > wait.frame;
-    case RoutineWait::Kind::EndOfFrame: return endOfFrame;
-    case RoutineWait::Kind::GameTime: return !endOfFrame && gameTime >= wait.until;
-    case RoutineWait::Kind::RealTime: return !endOfFrame && realTime >= wait.until;
-    case RoutineWait::Kind::Condition: return !endOfFrame && wait.condition();
-    case RoutineWait::Kind::Child: return wait.child->Step(frame, gameTime, realTime, endOfFrame);
+    case RoutineWait::Kind::Nothing:
+        return !endOfFrame;
+    case RoutineWait::Kind::NextFrame:
+        return !endOfFrame && frame > wait.frame;
+    case RoutineWait::Kind::EndOfFrame:
+        return endOfFrame;
+    case RoutineWait::Kind::GameTime:
+        return !endOfFrame && gameTime >= wait.until;
+    case RoutineWait::Kind::RealTime:
+        return !endOfFrame && realTime >= wait.until;
+    case RoutineWait::Kind::Condition:
+        return !endOfFrame && wait.condition();
+    case RoutineWait::Kind::Child:
+        return wait.child->Step(frame, gameTime, realTime, endOfFrame);
     }
     return true;
 }

@@ -28,10 +28,10 @@ class Routine;
 struct RoutineWait {
     enum class Kind { Nothing, NextFrame, EndOfFrame, GameTime, RealTime, Condition, Child };
     Kind kind = Kind::Nothing;
-    double until = 0.0;                // seconds of game or real time, for the timed kinds
-    long long frame = 0;               // frame in which the wait began, for the frame kinds
-    std::function<bool()> condition;   // for Condition: resume once it returns true
-    std::unique_ptr<Routine> child;    // for Child: resume once that routine has ended
+    double until = 0.0;              // seconds of game or real time, for the timed kinds
+    long long frame = 0;             // frame in which the wait began, for the frame kinds
+    std::function<bool()> condition; // for Condition: resume once it returns true
+    std::unique_ptr<Routine> child;  // for Child: resume once that routine has ended
 };
 
 class Routine {

@@ -6,8 +6,8 @@
 namespace engine {
 
 void RoutineScheduler::Start(Component& owner, std::string name, Routine routine, Kind kind) {
-    auto entry = std::make_unique<Entry>(Entry{Ref<Component>(owner), &owner, std::move(name), kind,
-                                               std::move(routine)});
+    auto entry = std::make_unique<Entry>(
+        Entry{Ref<Component>(owner), &owner, std::move(name), kind, std::move(routine)});
     Entry& started = *entry;
     m_entries.push_back(std::move(entry));
     StepEntry(started, false);

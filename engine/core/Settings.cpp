@@ -24,8 +24,7 @@ bool& Settings::changed() {
 
 namespace {
 
-template <class T, class Map>
-const T* Find(const Map& map, std::string_view key) {
+template <class T, class Map> const T* Find(const Map& map, std::string_view key) {
     const auto found = map.find(key);
     return found != map.end() ? std::get_if<T>(&found->second) : nullptr;
 }
@@ -107,7 +106,8 @@ void Settings::Load(const std::filesystem::path& path) {
     if (!json.is_object()) {
         const auto aside = TextFile::MoveAside(path);
         Log::Error("The settings store " + path.string() + " is unreadable; it was kept as " +
-                   (aside ? aside->string() : std::string("(could not be moved)")) + " and defaults are used");
+                   (aside ? aside->string() : std::string("(could not be moved)")) +
+                   " and defaults are used");
         return;
     }
     for (const auto& [key, value] : json.items()) {

@@ -37,8 +37,8 @@ Affine2D Transform::localToWorld() const {
 }
 
 Vector3 Transform::position() const {
-    const Vector2 world = m_parent != nullptr ? m_parent->TransformPoint(Vector2(m_localPosition))
-                                              : Vector2(m_localPosition);
+    const Vector2 world =
+        m_parent != nullptr ? m_parent->TransformPoint(Vector2(m_localPosition)) : Vector2(m_localPosition);
     const float parentZ = m_parent != nullptr ? m_parent->position().z : 0.0f;
     return {world.x, world.y, parentZ + m_localPosition.z};
 }

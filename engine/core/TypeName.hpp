@@ -8,8 +8,7 @@ namespace engine {
 
 std::string DemangledName(const std::type_info& type);
 
-template <class T>
-std::string TypeName() {
+template <class T> std::string TypeName() {
     return DemangledName(typeid(T));
 }
 

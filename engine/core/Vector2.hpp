@@ -45,6 +45,8 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 } // namespace engine

@@ -52,9 +52,10 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 PhysicsWorld* PhysicsWorld::RequireFor(const Component& user) {
     if (g_current == nullptr) {
-        Log::Error(user.typeName() + " on '" + user.gameObject().name() +
-                       "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
-                   user);
+        Log::Error(
+            user.typeName() + " on '" + user.gameObject().name() +
+                "' has no physics world: call engine::InstallPhysics(engine) after creating the engine",
+            user);
     }
     return g_current;
 }

@@ -12,7 +12,9 @@ Affine2D SpriteRenderer::LocalToWorld() const {
            Affine2D{m_flipX ? -1.0f : 1.0f, 0.0f, 0.0f, m_flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
 }
 
-bool SpriteRenderer::HasImage() const { return m_sprite && m_sprite->texture() && !m_sprite->rect().Empty(); }
+bool SpriteRenderer::HasImage() const {
+    return m_sprite && m_sprite->texture() && !m_sprite->rect().Empty();
+}
 
 Bounds2D SpriteRenderer::worldBounds() const {
     return HasImage() ? m_sprite->localBounds().Transformed(LocalToWorld()) : Bounds2D{};

@@ -1,7 +1,7 @@
 #include "game/core/Messenger.hpp"
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/EventRecorder.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 #include <cstddef>

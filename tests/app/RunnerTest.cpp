@@ -141,8 +141,8 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
 
 TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {
     ASSERT_EQ(Zet("--export-sounds " + (m_folder / "sounds").string()), 0) << Output();
-    for (const char* clip : {"step", "land", "jump", "slide_loop", "coin", "chest", "explosion", "laser_hum", "shot",
-                             "door", "ui_click", "death", "music_home", "music_level"}) {
+    for (const char* clip : {"step", "land", "jump", "slide_loop", "coin", "chest", "explosion", "laser_hum",
+                             "shot", "door", "ui_click", "death", "music_home", "music_level"}) {
         const fs::path wav = m_folder / "sounds" / (std::string(clip) + ".wav");
         ASSERT_TRUE(fs::exists(wav)) << clip;
         EXPECT_GT(fs::file_size(wav), 1000u) << clip;

@@ -50,8 +50,8 @@ TEST_F(ComponentLifecycle, FirstFrameRunsAwakeEnableStartThenUpdatesInOrder) {
     GameObject& object = GameObject::Create("a");
     object.AddComponent<Recorder>("a");
     m_engine.RunFrame(0.02f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
-                                                 "a.LateUpdate"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate",
+                                                 "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(ComponentLifecycle, TemplateComponentsWakeOnlyAfterTheWholeTreeIsBuilt) {
@@ -83,7 +83,8 @@ TEST_F(ComponentLifecycle, ObjectCreatedDuringUpdateStartsNextFrameAndDestroyIsD
     };
     m_engine.RunFrame(0.02f);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Update"), 0);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s.LateUpdate"), 0) << "destroying objects skip passes";
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s.LateUpdate"), 0)
+        << "destroying objects skip passes";
     EXPECT_EQ(g_calls.back(), "s.OnDestroy");
     m_engine.RunFrame(0.02f);
     const auto start = std::find(g_calls.begin(), g_calls.end(), "late.Start");

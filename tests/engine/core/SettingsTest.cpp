@@ -1,6 +1,6 @@
+#include "engine/core/Settings.hpp"
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Settings.hpp"
 #include "engine/core/TextFile.hpp"
 
 #include <gtest/gtest.h>

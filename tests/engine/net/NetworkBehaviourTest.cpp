@@ -66,9 +66,9 @@ TEST_F(NetworkBehaviourFixture, GuardsAndWrongSideCallsLogTheStandardTexts) {
     EXPECT_TRUE(log->Contains(
         LogLevel::Warning,
         "[Server] function 'System.Void Door::ServerOpen()' called when server was not active"));
-    EXPECT_TRUE(
-        log->Contains(LogLevel::Warning, "[Client] function 'System.Void Door::ClientOpened(System.Int32)' "
-                                         "called when client was not active"));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning,
+                              "[Client] function 'System.Void Door::ClientOpened(System.Int32)' "
+                              "called when client was not active"));
 
     engine::NetReader none({});
     counter->InvokeCommand(*engine::RemoteCallRegistry::Find(Counter::s_cmdBump.hash), none, nullptr);

@@ -34,7 +34,8 @@ TEST(ScreenPass, CanvasesDrawOverTheWorldInTheRenderSystemsFrame) {
 
     const engine::Image frame = render.device().ReadFrame();
     EXPECT_EQ(frame.At(40, 90), Color32::From(Color{1, 0, 0, 1})) << "the left half is the panel";
-    EXPECT_EQ(frame.At(280, 90), Color32::From(Color::black())) << "the right half is the camera's background";
+    EXPECT_EQ(frame.At(280, 90), Color32::From(Color::black()))
+        << "the right half is the camera's background";
 }
 
 } // namespace

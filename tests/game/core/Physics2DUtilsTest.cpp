@@ -56,7 +56,8 @@ TEST_F(PhysicsUtilsTest, ExplosionPushesBodiesAwayByTheirDistanceAndPassesOverBo
     Step();
     const auto found = engine::Physics2D::OverlapCircleAll(Vector2::zero(), 4.0f);
     ASSERT_EQ(found.size(), 4u);
-    ASSERT_NE(found.back()->gameObject().name(), "wall") << "bodies come after the wall, so going on is shown";
+    ASSERT_NE(found.back()->gameObject().name(), "wall")
+        << "bodies come after the wall, so going on is shown";
 
     Physics2DUtils::ExplosionForce({0.0f, 0.0f, 0.0f}, 10.0f, 4.0f, engine::Physics2D::AllLayers);
 
