@@ -1,7 +1,9 @@
 // A tile-layer map for trying the player's movement: a floor with steps, a ledge three tiles up, a
 // higher one that takes a double jump, a gap to clear from a ledge's edge (where the grace time after
 // leaving the ground helps), a shaft three tiles wide to climb by wall jumps, and a ceiling over all.
-// The player is made by the network manager when this peer's client asks for it.
+// The player is made by the network manager when this peer's client asks for it; the play camera
+// follows the local player inside the map, close enough to show the character as a phone does, and
+// the touch controls are drawn over it all.
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -10,8 +12,10 @@
 #include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "engine/tilemap/TileSet.hpp"
+#include "game/camera/PlayCamera.hpp"
 #include "game/player/PlayerSpawnRequest.hpp"
 #include "game/player/PlayerTemplate.hpp"
+#include "game/player/TouchControls.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
 #include <array>
@@ -19,9 +23,11 @@
 
 namespace {
 
-// Top row first; one character per cell of one world unit, x from 0 and y from 0 at the bottom row.
-// '#' solid ground, 'b' bricks behind the play area.
-constexpr std::array<std::string_view, 19> MAP = {
+// Top row first; one character per cell of one world unit, x from 0 and y from 0 at the floor. The
+// rows under the floor are only there to be seen below the course. '#' solid ground, 'b' bricks
+// behind the play area.
+constexpr int ROWS_UNDER_FLOOR = 4;
+constexpr std::array<std::string_view, 23> MAP = {
     "########################################", // 18 ceiling
     "#......................................#", // 17
     "#......................................#", // 16
@@ -41,10 +47,18 @@ constexpr std::array<std::string_view, 19> MAP = {
     "#.......#####...#####.......##...bbb####", //  2
     "#....##.#####...#####.......###..bbb####", //  1 steps
     "########################################", //  0 floor
+    "########################################", // -1
+    "########################################", // -2
+    "########################################", // -3
+    "########################################", // -4
 };
 
 constexpr engine::Vector2 START{2.5f, 1.7f};
-constexpr engine::Color SKY{0.557f, 0.792f, 0.902f, 1.0f};
+// The map's cells, world units by centre and size.
+constexpr CameraBounds::Rect MAP_BOUNDS{20.0f, 7.5f, 40.0f, 23.0f};
+// Half the view's height: about 60 pixels a cell on a 720-pixel screen.
+constexpr float VIEW_HALF_HEIGHT = 6.0f;
+constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
 constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
 
 void Paint(engine::TileLayer& layer, const engine::TileSet& tiles, char mark, std::string_view brush) {
@@ -53,7 +67,7 @@ void Paint(engine::TileLayer& layer, const engine::TileSet& tiles, char mark, st
         return;
     }
     for (std::size_t row = 0; row < MAP.size(); ++row) {
-        const int y = static_cast<int>(MAP.size() - 1 - row);
+        const int y = static_cast<int>(MAP.size() - 1 - row) - ROWS_UNDER_FLOOR;
         for (std::size_t x = 0; x < MAP[row].size(); ++x) {
             if (MAP[row][x] == mark) {
                 layer.SetTile(static_cast<int>(x), y, engine::TileData::Brush(found->id()));
@@ -84,11 +98,11 @@ void BuildMap() {
 void BuildPlayerPlayground(engine::Scene& /*scene*/) {
     engine::GameObject& camera = engine::GameObject::Create("Main Camera");
     camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
-    camera.transform().setPosition({20.0f, 9.5f, -10.0f});
+    camera.transform().setPosition({START.x, START.y + PlayCamera::LOOK_UP, -10.0f});
     auto& view = camera.AddComponent<engine::Camera>();
     view.setBackgroundColor(SKY);
-    // 40 cells across a 16:9 screen.
-    view.setOrthographicSize(11.25f);
+    view.setOrthographicSize(VIEW_HALF_HEIGHT);
+    PlayCamera::Add(view, MAP_BOUNDS);
 
     BuildMap();
 
@@ -96,4 +110,5 @@ void BuildPlayerPlayground(engine::Scene& /*scene*/) {
     start.transform().setPosition(START);
     start.AddComponent<engine::NetworkStartPosition>();
     engine::GameObject::Create("Player Request").AddComponent<PlayerSpawnRequest>();
+    BuildTouchControls();
 }

@@ -1,10 +1,13 @@
 #pragma once
-// A headless engine with a physics world for one test, and helpers that build solid blocks and a
-// player-sized body with its contact sensor. The stage names the ground and player layers the way
-// the game does.
+// A headless engine with a physics world and the audio service (on a silent device unless the test
+// brings its own) for one test, and helpers
+// that build solid blocks and a player-sized body with its contact sensor. The stage names the ground
+// and player layers the way the game does.
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -13,12 +16,18 @@
 #include "game/player/PlayerTemplate.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class PhysicsStage {
 public:
-    PhysicsStage() { engine::InstallPhysics(m_engine); }
+    explicit PhysicsStage(std::shared_ptr<engine::AudioDevice> audio = engine::AudioDevice::Silent()) {
+        engine::InstallPhysics(m_engine);
+        m_engine.AddSystem(std::make_unique<engine::AudioSystem>(
+            std::move(audio), engine::Resources::AssetsDirectory() / "audio"));
+    }
 
+    engine::Engine& engine() { return m_engine; }
     void RunFrame() { m_engine.RunFrame(engine::Time::fixedDeltaTime()); }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {

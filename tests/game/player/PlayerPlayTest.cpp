@@ -17,8 +17,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -70,18 +72,32 @@ protected:
 
     fs::path Path(const std::string& name) const { return m_folder / name; }
 
-    // The "player" events of a run's log.
-    std::vector<json> PlayerEvents(const std::string& name) const {
+    // The first object of that name in a run's dump.
+    json DumpedObject(const std::string& run, const std::string& objectName) const {
+        std::ifstream in(Path(run + ".json"));
+        const json dump = json::parse(in);
+        for (const json& object : dump["objects"]) {
+            if (object["name"] == objectName) {
+                return object;
+            }
+        }
+        ADD_FAILURE() << "no " << objectName << " in the dump of " << run;
+        return json::object();
+    }
+
+    // The events of one type ("player", "feedback") of a run's log.
+    std::vector<json> Events(const std::string& name, const std::string& type) const {
         std::vector<json> events;
         std::ifstream in(Path(name + ".jsonl"));
         for (std::string line; std::getline(in, line);) {
             json event = json::parse(line);
-            if (event.value("type", "") == "player") {
+            if (event.value("type", "") == type) {
                 events.push_back(std::move(event));
             }
         }
         return events;
     }
+    std::vector<json> PlayerEvents(const std::string& name) const { return Events(name, "player"); }
 
     // The players of a run's dump, each its object's record.
     std::vector<json> DumpedPlayers(const std::string& name) const {
@@ -191,16 +207,150 @@ TEST_F(PlayerPlay, TheCourseIsRunWithJumpsADoubleJumpAJumpFromTheEdgeAndWallJump
     EXPECT_EQ(Fields(player, "Controller2D")["below"], true);
     EXPECT_EQ(Fields(player, "Controller2D")["left"], false);
 
-    // The last picture shows the player on top of the shaft: 32 pixels per unit around (20, 9.5).
+    // The last picture shows the character on top of the shaft, in its ink outline, where the play
+    // camera (60 pixels a unit on the 1280x720 screen) sees the player.
+    const json camera = DumpedObject("course", "Main Camera");
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
     ASSERT_NE(pixels, nullptr);
-    const int x = static_cast<int>((player["position"][0].get<float>() - 20.0f) * 32.0f + 640.0f);
-    const int y = static_cast<int>(360.0f - (player["position"][1].get<float>() - 9.5f) * 32.0f);
-    const unsigned char* pixel = pixels + (y * width + x) * 3;
-    EXPECT_GT(pixel[1], pixel[0] + 40) << "the player's green";
-    EXPECT_GT(pixel[1], pixel[2] + 30) << "the player's green, not the sky";
+    int ink = 0;
+    for (float dy = -0.6f; dy <= 0.6f; dy += 0.02f) {
+        for (float dx = -0.5f; dx <= 0.5f; dx += 0.02f) {
+            const float px =
+                (player["position"][0].get<float>() + dx - camera["position"][0].get<float>()) * 60.0f;
+            const float py =
+                (player["position"][1].get<float>() + dy - camera["position"][1].get<float>()) * 60.0f;
+            const int x = static_cast<int>(640.0f + px);
+            const int y = static_cast<int>(360.0f - py);
+            if (x < 0 || y < 0 || x >= width || y >= height) {
+                continue;
+            }
+            const unsigned char* pixel = pixels + (y * width + x) * 3;
+            ink += pixel[0] < 60 && pixel[1] < 65 && pixel[2] < 85 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 100) << "the character's outline around the player";
     stbi_image_free(pixels);
+}
+
+bool IsState(const json& event, const std::string& last, const std::string& next) {
+    return event["event"] == "state" && event["last"] == last && event["next"] == next;
+}
+
+// The feedback ("Dust", "step", ...) started in one frame.
+std::multiset<std::string> FeedbackAt(const std::vector<json>& feedback, int frame) {
+    std::multiset<std::string> started;
+    for (const json& e : feedback) {
+        if (e["frame"] == frame) {
+            started.insert(e.value("effect", e.value("clip", "")));
+        }
+    }
+    return started;
+}
+
+// A standing hop with an air jump, then the course: every movement state with its animation, puffs
+// and sounds, in a sequence of pictures left in the build folder (player_feedback/) for a look. The
+// pictures are 960x540 (a whole number of pixels a tile), every 20th frame, since writing PNGs
+// dominates a debug run; for full-size ones run the same script with --screenshot-every 5.
+TEST_F(PlayerPlay, EveryStateShowsWithItsAnimationPuffsAndSoundsInASequenceOfPictures) {
+    constexpr int FRAMES = 760;
+    constexpr int EVERY = 20;
+    const fs::path pictures = fs::path(ZET_BINARY_DIR) / "player_feedback";
+    fs::remove_all(pictures);
+    auto zet = StartZet("feedback", FRAMES,
+                        {"--input", (SCRIPTS / "feedback.json").string(), "--width", "960", "--height", "540",
+                         "--screenshot-every", std::to_string(EVERY), "--screenshot-dir", pictures.string()});
+    ASSERT_EQ(zet->Wait(), 0) << std::ifstream(Path("feedback.txt")).rdbuf();
+
+    std::vector<json> states = PlayerEvents("feedback");
+    std::erase_if(states, [](const json& e) { return e["event"] != "state"; });
+    const std::vector<json> feedback = Events("feedback", "feedback");
+    SCOPED_TRACE(Describe(states) + Describe(feedback));
+    // The states some picture shows: those that last over a frame with a picture.
+    std::set<std::string> pictured;
+    int landings = 0;
+    int stops = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const json& e = states[i];
+        const int from = e["frame"];
+        const int to = i + 1 < states.size() ? states[i + 1]["frame"].get<int>() : FRAMES;
+        if ((from + EVERY - 1) / EVERY * EVERY < to) {
+            pictured.insert(e["next"].get<std::string>() +
+                            (IsState(e, "Falling", "Standing") ? " (landed)" : ""));
+        }
+        const std::string next = e["next"];
+        const std::multiset<std::string> started = FeedbackAt(feedback, from);
+        if (IsState(e, "Falling", "Standing")) {
+            ++landings;
+            EXPECT_EQ(started, (std::multiset<std::string>{"Dust", "step"})) << "landing at " << from;
+        } else if (IsState(e, "Running", "Standing")) {
+            ++stops;
+            EXPECT_FALSE(started.contains("Dust")) << "a run stops without dust at " << from;
+        } else if (next == "Jumping" || next == "SecondJumping") {
+            EXPECT_TRUE(started.contains("Air Puff") && started.contains("jump")) << from;
+        } else if (next == "WallJumping") {
+            EXPECT_TRUE(started.contains("Wall Puff") && started.contains("jump")) << from;
+        } else if (next == "Sliding") {
+            EXPECT_TRUE(started.contains("slide_loop")) << from;
+        }
+    }
+    for (const char* state :
+         {"Standing (landed)", "Running", "Falling", "Jumping", "SecondJumping", "Sliding", "WallJumping"}) {
+        EXPECT_TRUE(pictured.contains(state)) << state << " is in no picture";
+    }
+    EXPECT_GE(landings, 2) << "the hop and the air jump both come down to a stand";
+    EXPECT_GE(stops, 1);
+    const auto steps = std::count_if(feedback.begin(), feedback.end(),
+                                     [](const json& e) { return e.value("clip", "") == "step"; });
+    EXPECT_GT(steps, 12) << "footsteps along the run";
+
+    // At the end the character idles on top of the shaft, facing right.
+    const std::vector<json> players = DumpedPlayers("feedback");
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_NEAR(players.front()["position"][1].get<float>(), 14.665f, 0.05f);
+    EXPECT_EQ(Fields(players.front(), "PlayerAnimation")["animation"], "Edle");
+    EXPECT_EQ(Fields(players.front(), "PlayerAnimation")["direction"], 1);
+
+    // Every picture is there; the touch controls are drawn over the level: the rim of the jump button
+    // in the bottom-right corner is the accent yellow.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pictures), fs::directory_iterator()), FRAMES / EVERY);
+    for (const int frame : {EVERY, FRAMES / 2, FRAMES}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load((pictures / name).c_str(), &width, &height, &channels, 3);
+        ASSERT_NE(pixels, nullptr) << name;
+        bool ring = false;
+        for (int y = 420; y < 440 && !ring; ++y) {
+            const unsigned char* pixel = pixels + (y * width + 895) * 3;
+            ring = pixel[0] > 180 && pixel[1] > 140 && pixel[2] < 110;
+        }
+        EXPECT_TRUE(ring) << name;
+        stbi_image_free(pixels);
+    }
+}
+
+// Two fingers on the touch controls of the real game: one holds right and then slides onto left,
+// the other taps jump meanwhile.
+TEST_F(PlayerPlay, TwoFingersOnTheTouchControlsRunJumpAndTurnThePlayer) {
+    auto zet = StartZet("touch", 160, {"--input", (SCRIPTS / "touch.json").string()});
+    ASSERT_EQ(zet->Wait(), 0) << std::ifstream(Path("touch.txt")).rdbuf();
+    const std::vector<json> events = PlayerEvents("touch");
+    SCOPED_TRACE(Describe(events));
+    const auto first = [&](const std::function<bool(const json&)>& predicate) {
+        const auto found = std::find_if(events.begin(), events.end(), predicate);
+        return found != events.end() ? found->at("frame").get<int>() : -1;
+    };
+    const int runs = first([](const json& e) { return e.value("next", "") == "Running"; });
+    const int jumps = first([](const json& e) { return e.value("next", "") == "SecondJumping"; });
+    const int turns = first([](const json& e) { return e.value("direction", 0) == -1; });
+    EXPECT_GT(runs, 20);
+    EXPECT_GT(jumps, 40) << "a running jump, the first finger still on right";
+    EXPECT_LT(jumps, 50);
+    EXPECT_GT(turns, 100) << "turned when the finger slid onto left";
+    const std::vector<json> players = DumpedPlayers("touch");
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(Fields(players.front(), "Kelp::Player")["state"], "Standing") << "stopped when it lifted";
 }
 
 // The other peer's player as this peer saw it: the states and directions it received, and how far

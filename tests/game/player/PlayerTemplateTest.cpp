@@ -1,6 +1,6 @@
 #include "HostedPlayer.hpp"
 
-#include "game/player/PlayerControlsDriver.hpp"
+#include "game/player/PlayerInput.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ protected:
     PlayerTemplateFixture() {
         PhysicsStage::Block({-30.0f, -1.0f}, {30.0f, 0.0f});
         player = &SpawnHostedPlayer(stage, {0.0f, 0.7f});
-        player->GetComponent<PlayerControlsDriver>()->setEnabled(false);
+        player->GetComponent<Kelp::PlayerInput>()->setEnabled(false);
         body = player->GetComponent<engine::Rigidbody2D>();
         stage.RunFrames(20); // lands and comes to rest
     }

@@ -1,7 +1,7 @@
 #include "HostedPlayer.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
-#include "game/player/PlayerControlsDriver.hpp"
+#include "game/player/PlayerInput.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using engine::Vector2;
 using Kelp::PlayerState;
 
 // A host with its own player made from the "Player" template. The simulation is off and the sensor
-// and the controls driver are disabled, so each test sets the contact flags, the input and the
+// and the input is disabled, so each test sets the contact flags, the input and the
 // body's velocity itself, and one frame is one physics step of the movement alone.
 class PlayerFixture : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         controller = player->GetComponent<Controller2D>();
         body = player->GetComponent<engine::Rigidbody2D>();
         controller->setEnabled(false);
-        player->GetComponent<PlayerControlsDriver>()->setEnabled(false);
+        player->GetComponent<Kelp::PlayerInput>()->setEnabled(false);
         player->OnStateChanged.Add(
             [this](PlayerState last, PlayerState next) { changes.emplace_back(last, next); });
         player->OnDirectionChanged.Add([this](int direction) { directions.push_back(direction); });
