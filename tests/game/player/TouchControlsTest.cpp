@@ -7,6 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputMap.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -99,6 +100,18 @@ TEST_F(TouchControlsFixture, JumpWhileHoldingADirectionAndSlideFromLeftToRight) 
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
 }
 
+TEST_F(TouchControlsFixture, TheMouseMovesThePlayerOnlyWhileItsButtonIsDown) {
+    m_input->state().Feed(engine::MouseMoveEvent{Centre("Move/Left")});
+    Settle();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f) << "hovering over left";
+    m_input->state().Feed(engine::MouseButtonEvent{0, true, Centre("Move/Left")});
+    Settle();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    m_input->state().Feed(engine::MouseButtonEvent{0, false, Centre("Move/Left")});
+    Settle();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+}
+
 TEST_F(TouchControlsFixture, EachTouchAreaReachesBeyondItsPicture) {
     const struct {
         const char* control;
@@ -170,8 +183,12 @@ TEST_F(TouchControlsFixture, BothGroupsFollowTheControlsScaleSetting) {
         << "the group stays in its corner";
 }
 
-// Draws all five controls, the use button shown and jump held, into the build folder for a look.
+// Draws all five controls over the sky, the use button shown and jump held, into the build folder
+// for a look.
 TEST_F(TouchControlsFixture, PictureOfTheControls) {
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
+    camera.AddComponent<engine::Camera>().setBackgroundColor(engine::Color::FromHex("#7ec8f0"));
     controls->SetUseButtonActive(true);
     Touch(0, FingerAction::Down, Centre("Actions/Jump"));
     Settle();
