@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "game/core/Context.hpp"
+#include "game/effects/SceneEffects.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
@@ -11,6 +12,7 @@ void RegisterGameContent() {
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     RegisterPlayerTemplate();
+    SceneEffects::RegisterTemplate();
 }
 
 std::string_view StartSceneName() {
