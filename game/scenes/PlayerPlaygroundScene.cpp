@@ -95,7 +95,7 @@ void PaintHills(engine::TileLayer& layer, const engine::TileSet& tiles) {
     for (int x = -20; x < 60; ++x) {
         const float wave =
             3.0f + 2.0f * std::sin(static_cast<float>(x) * 0.31f) + std::sin(static_cast<float>(x) * 0.83f);
-        for (int y = -ROWS_UNDER_FLOOR; y < static_cast<int>(wave) + 4; ++y) {
+        for (int y = -ROWS_UNDER_FLOOR; y < static_cast<int>(wave) + 1; ++y) {
             layer.SetTile(x, y, engine::TileData::Brush(ground->id()));
         }
     }
