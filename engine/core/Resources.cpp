@@ -62,9 +62,12 @@ void Resources::SetBakedDirectory(fs::path directory) {
     state().baked = std::move(directory);
 }
 
-std::optional<fs::path> Resources::AssetPath(std::string_view name) {
-    const fs::path relative(name);
-    if (name.empty() || relative.is_absolute()) {
+namespace {
+
+// `name` below `folder`, unless the name is empty, absolute or climbs out with "..".
+std::optional<fs::path> InsideFolder(const fs::path& folder, std::string_view name) {
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (name.empty() || relative.empty() || relative.is_absolute()) {
         return std::nullopt;
     }
     for (const auto& part : relative) {
@@ -72,7 +75,17 @@ std::optional<fs::path> Resources::AssetPath(std::string_view name) {
             return std::nullopt;
         }
     }
-    return AssetsDirectory() / relative;
+    return folder / relative;
+}
+
+} // namespace
+
+std::optional<fs::path> Resources::AssetPath(std::string_view name) {
+    return InsideFolder(AssetsDirectory(), name);
+}
+
+std::optional<fs::path> Resources::BakedPath(std::string_view name) {
+    return InsideFolder(BakedDirectory(), name);
 }
 
 std::optional<TextAsset> Resources::LoadText(std::string_view name) {

@@ -36,6 +36,8 @@ public:
     static std::optional<TextAsset> LoadText(std::string_view name);
     // The absolute path of an asset, if the name is safe (no absolute path, no "..").
     static std::optional<std::filesystem::path> AssetPath(std::string_view name);
+    // The same for a file of baked art ("player/head.png"), under the baked folder.
+    static std::optional<std::filesystem::path> BakedPath(std::string_view name);
 
     static void RegisterTemplate(std::string name, TemplateBuilder builder);
     static bool HasTemplate(std::string_view name);

@@ -22,11 +22,6 @@ PixelRect ClampToTexture(PixelRect rect, const Texture* texture) {
     return {left, top, right - left, bottom - top};
 }
 
-bool StaysInsideFolder(const std::filesystem::path& relative) {
-    return !relative.empty() && relative.is_relative() &&
-           std::ranges::none_of(relative, [](const std::filesystem::path& part) { return part == ".."; });
-}
-
 // Baked images by file, shared while any sprite still uses them.
 std::shared_ptr<Texture> LoadBakedTexture(const std::filesystem::path& file) {
     static std::map<std::filesystem::path, std::weak_ptr<Texture>> loaded;
@@ -57,12 +52,12 @@ std::shared_ptr<const Sprite> Sprite::Create(std::string name, std::shared_ptr<T
 }
 
 std::shared_ptr<const Sprite> Sprite::Load(std::string_view name, Vector2 pivot, float pixelsPerUnit) {
-    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-    if (!StaysInsideFolder(relative)) {
+    const auto file = Resources::BakedPath(std::string(name) + ".png");
+    if (!file) {
         Log::Error("Sprite name '" + std::string(name) + "' must be a path inside the baked art folder");
         return nullptr;
     }
-    auto texture = LoadBakedTexture(Resources::BakedDirectory() / (relative.string() + ".png"));
+    auto texture = LoadBakedTexture(*file);
     if (!texture) {
         return nullptr;
     }

@@ -21,12 +21,6 @@ struct ImageTile {
     Image pixels;
 };
 
-bool InsideBakedFolder(std::string_view name) {
-    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-    return !relative.empty() && relative.is_relative() &&
-           std::ranges::none_of(relative, [](const std::filesystem::path& part) { return part == ".."; });
-}
-
 std::optional<std::uint16_t> TileIdOf(const nlohmann::json& entry, const char* key) {
     if (!entry.is_object() || !entry.contains(key) || !entry[key].is_number_unsigned()) {
         return std::nullopt;
@@ -61,7 +55,7 @@ std::vector<ImageTile> ReadTiles(const nlohmann::json& tiles, TileSet& set, std:
             set.AddTile(*id, std::move(definition));
             continue;
         }
-        if (!InsideBakedFolder(image)) {
+        if (!Resources::BakedPath(image)) {
             Log::Error("Tile set '" + std::string(source) + "': tile " + std::to_string(*id) +
                        " names the image '" + image +
                        "', which is not a path inside the baked art folder; skipped");
