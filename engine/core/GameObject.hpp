@@ -77,11 +77,8 @@ public:
 
 private:
     friend class Scene;
-    friend class SceneManager;
     friend class ComponentRegistry;
     friend class Transform;
-    friend void Destroy(GameObject& object);
-    friend void Destroy(Component& component);
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);

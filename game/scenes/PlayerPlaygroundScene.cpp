@@ -7,6 +7,7 @@
 // to show the character as a phone does, and the touch controls are drawn over it all.
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/net/NetworkStartPosition.hpp"
 #include "engine/render/Camera.hpp"
@@ -21,8 +22,6 @@
 #include "game/player/PlayerTemplate.hpp"
 #include "game/player/TouchControls.hpp"
 #include "game/scenes/SceneBuilders.hpp"
-
-#include "engine/core/Resources.hpp"
 
 #include <array>
 #include <cmath>
