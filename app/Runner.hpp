@@ -24,7 +24,6 @@ private:
     bool Prepare();
     bool LoadStartScene();
     void RunFrames();
-    void AfterFrame(int frame);
     bool Finish();
 
     RunnerOptions m_options;

@@ -1,9 +1,9 @@
 // Fuzzes the readers of the language files: the JSON node tree with its key-path walk, and the CSV
 // key tables. Any bytes must give a tree or a table (or a refusal) with logged errors, never a crash.
 
-#include "game/core/CSVReader.hpp"
-#include "game/core/Localization.hpp"
-#include "game/core/LocalizationService.hpp"
+#include "game/core/localization/CSVReader.hpp"
+#include "game/core/localization/Localization.hpp"
+#include "game/core/localization/LocalizationService.hpp"
 
 #include "engine/core/Log.hpp"
 

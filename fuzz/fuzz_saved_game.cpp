@@ -1,8 +1,8 @@
 // Fuzzes the reader of the saved game "data.bin": any bytes must give a usable record with logged
 // errors, never a crash, and a record must read back equal from the text it is written as.
 
-#include "game/core/Data.hpp"
-#include "game/core/SaveUtils.hpp"
+#include "game/core/data/Data.hpp"
+#include "game/core/data/SaveUtils.hpp"
 
 #include "engine/core/Log.hpp"
 

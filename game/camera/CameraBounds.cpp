@@ -1,6 +1,6 @@
 #include "game/camera/CameraBounds.hpp"
 
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 
 #include "engine/render/Camera.hpp"
 

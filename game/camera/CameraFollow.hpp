@@ -13,7 +13,7 @@
 // One per scene (a scene singleton): the player's input makes the local player its target, floating
 // panels retarget it for a while, spawn points place it, and explosions shake it.
 
-#include "game/core/SceneSingleton.hpp"
+#include "game/core/singletons/SceneSingleton.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"

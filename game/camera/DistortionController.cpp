@@ -1,8 +1,8 @@
 #include "game/camera/DistortionController.hpp"
 
 #include "game/camera/Distortion.hpp"
-#include "game/core/ComponentExtensions.hpp"
-#include "game/core/Context.hpp"
+#include "game/core/data/Context.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 
 void DistortionController::Start() {
     Messenger::RegisterAll(this);

@@ -2,7 +2,7 @@
 // Switches the camera's lens effect on and off with the player's "effects" setting: when the scene
 // starts, and again whenever the settings change (the bus event `OnSettingsUpdated`).
 
-#include "game/core/Messenger.hpp"
+#include "game/core/bus/Messenger.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"

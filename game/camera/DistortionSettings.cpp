@@ -1,7 +1,7 @@
 #include "game/camera/DistortionSettings.hpp"
 
-#include "game/core/JsonAsset.hpp"
-#include "game/core/JsonRecordReader.hpp"
+#include "game/core/data/JsonAsset.hpp"
+#include "game/core/data/JsonRecordReader.hpp"
 
 DistortionSettings DistortionSettings::FromJson(const JsonRecordReader& reader) {
     const DistortionSettings zero;

@@ -1,6 +1,6 @@
 #include "game/effects/ParallaxNoise.hpp"
 
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 
 #include "engine/core/Time.hpp"
 #include "engine/render/PerlinNoise.hpp"

@@ -1,7 +1,7 @@
 #include "game/effects/SceneEffects.hpp"
 
-#include "game/core/AudioRegistrer.hpp"
-#include "game/core/Context.hpp"
+#include "game/core/audio/AudioRegistrer.hpp"
+#include "game/core/data/Context.hpp"
 #include "game/effects/DeathParticles.hpp"
 
 #include "engine/audio/AudioSource.hpp"

@@ -6,8 +6,8 @@
 // this component and, as children, the two particle systems and the sound source. The particles live
 // in the world, so deaths in quick succession leave each puff where it happened.
 
-#include "game/core/RangeFloat.hpp"
-#include "game/core/SceneSingleton.hpp"
+#include "game/core/singletons/SceneSingleton.hpp"
+#include "game/core/utils/RangeFloat.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/Vector3.hpp"

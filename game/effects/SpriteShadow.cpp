@@ -1,6 +1,6 @@
 #include "game/effects/SpriteShadow.hpp"
 
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/effects/TilemapShadow.hpp"
 
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 
 #include "engine/tilemap/TileLayer.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 #include "game/player/Controller2D.hpp"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 #include "game/player/Player.hpp"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include "engine/net/NetworkTransform.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 
 void PlayerBodyFollower::Awake() {
     m_sync = ComponentExtensions::GetRequiredComponent<engine::NetworkTransform>(*this);

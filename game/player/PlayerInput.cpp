@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.hpp"
 #include "game/camera/CameraFollow.hpp"
-#include "game/core/ComponentExtensions.hpp"
-#include "game/player/InputUI.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 #include "game/player/Player.hpp"
+#include "game/ui/hud/InputUI.hpp"
 
 #include <nlohmann/json.hpp>
 

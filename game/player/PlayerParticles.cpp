@@ -3,7 +3,7 @@
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/player/Player.hpp"
 

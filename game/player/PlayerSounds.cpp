@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/EventRecorder.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
-#include "game/core/AudioManager.hpp"
-#include "game/core/ComponentExtensions.hpp"
+#include "game/core/audio/AudioManager.hpp"
+#include "game/core/utils/ComponentExtensions.hpp"
 #include "game/player/Player.hpp"
 
 #include <nlohmann/json.hpp>

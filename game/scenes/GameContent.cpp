@@ -1,8 +1,9 @@
 #include "game/scenes/GameContent.hpp"
 
 #include "engine/core/SceneManager.hpp"
-#include "game/core/Context.hpp"
+#include "game/core/data/Context.hpp"
 #include "game/effects/SceneEffects.hpp"
+#include "game/levels/SceneLoaderScene.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 

@@ -18,10 +18,10 @@
 #include "game/effects/ParallaxNoise.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
-#include "game/player/PlayerSpawnRequest.hpp"
+#include "game/network/PlayerSpawnRequest.hpp"
 #include "game/player/PlayerTemplate.hpp"
-#include "game/player/TouchControls.hpp"
 #include "game/scenes/SceneBuilders.hpp"
+#include "game/ui/hud/TouchControls.hpp"
 
 #include <array>
 #include <cmath>

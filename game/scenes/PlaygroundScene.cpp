@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "game/core/utils/CreateSpriteObject.hpp"
 #include "game/scenes/PlaygroundSpawner.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 

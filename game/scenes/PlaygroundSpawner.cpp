@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/scenes/SceneBuilders.hpp"
+#include "game/core/utils/CreateSpriteObject.hpp"
 
 #include <nlohmann/json.hpp>
 

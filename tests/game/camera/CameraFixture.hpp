@@ -2,10 +2,10 @@
 // A headless game for one camera test: its own data folder (so its own saved settings), a fresh run of
 // the persistent singletons, the context template, and a camera object at the origin.
 
-#include "tests/game/core/TestDataFolder.hpp"
+#include "tests/support/TestDataFolder.hpp"
 
-#include "game/core/Context.hpp"
-#include "game/core/ContextStartup.hpp"
+#include "game/core/data/Context.hpp"
+#include "game/core/data/ContextStartup.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"

@@ -3,7 +3,7 @@
 #include "game/camera/Distortion.hpp"
 #include "game/camera/DistortionController.hpp"
 #include "game/camera/DistortionSettings.hpp"
-#include "game/core/Messenger.hpp"
+#include "game/core/bus/Messenger.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/render/RenderSystem.hpp"

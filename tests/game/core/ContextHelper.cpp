@@ -5,7 +5,7 @@
 //   game_core_context_helper --data-dir DIR save-loop    saves changing content until it is killed,
 //                                                         printing "saving" after the first save
 
-#include "game/core/Context.hpp"
+#include "game/core/data/Context.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"

@@ -2,7 +2,7 @@
 // A headless engine for one test of the game core, with a data folder of its own; a new engine is a
 // new run of the persistent singletons, so instances destroyed by an earlier test can be made again.
 
-#include "TestDataFolder.hpp"
+#include "tests/support/TestDataFolder.hpp"
 
 #include "engine/core/Engine.hpp"
 

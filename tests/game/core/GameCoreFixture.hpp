@@ -2,10 +2,10 @@
 // A fresh game for one test: its own persistent data folder (so its own settings store and saved
 // game), a new run of the persistent singletons, a headless engine and the context template.
 
-#include "TestDataFolder.hpp"
+#include "tests/support/TestDataFolder.hpp"
 
-#include "game/core/Context.hpp"
-#include "game/core/ContextStartup.hpp"
+#include "game/core/data/Context.hpp"
+#include "game/core/data/ContextStartup.hpp"
 
 #include "engine/core/Engine.hpp"
 

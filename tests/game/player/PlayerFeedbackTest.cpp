@@ -3,7 +3,7 @@
 #include "PlayerFeedbackStage.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "game/core/AudioManager.hpp"
+#include "game/core/audio/AudioManager.hpp"
 #include "game/player/PlayerSounds.hpp"
 
 namespace {

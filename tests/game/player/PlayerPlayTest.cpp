@@ -2,7 +2,7 @@
 // course (ledges, a double jump, a jump from a ledge's edge, the shaft), and two processes on
 // loopback, each with its own player, watching the other's.
 
-#include "tests/game/core/ChildProcess.hpp"
+#include "tests/support/ChildProcess.hpp"
 
 #include "tests/support/FreePort.hpp"
 

@@ -1,8 +1,0 @@
-#pragma once
-// Shows the text of its localization key on the UI text of its object, refreshed on every language
-// change.
-
-#include "game/core/LocalizedText.hpp"
-#include "game/core/TextDisplay.hpp"
-
-class LocalizationText final : public LocalizedText<UITextDisplay> {};

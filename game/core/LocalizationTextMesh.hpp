@@ -1,8 +1,0 @@
-#pragma once
-// Shows the text of its localization key on the world text mesh of its object, refreshed on every
-// language change.
-
-#include "game/core/LocalizedText.hpp"
-#include "game/core/TextDisplay.hpp"
-
-class LocalizationTextMesh final : public LocalizedText<MeshTextDisplay> {};

@@ -1,7 +1,0 @@
-#include "game/core/SingletonRun.hpp"
-
-#include "engine/core/Engine.hpp"
-
-std::uint64_t SingletonRun::Current() {
-    return engine::Engine::runId();
-}

@@ -1,0 +1,69 @@
+#include "game/core/data/SaveUtils.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/core/TextFile.hpp"
+
+#include <system_error>
+
+std::filesystem::path SaveUtils::InternalPath(std::string_view fileName) {
+    return engine::Application::persistentDataPath() / fileName;
+}
+
+bool SaveUtils::InternalDelete(std::string_view fileName) {
+    return Delete(InternalPath(fileName));
+}
+
+bool SaveUtils::Delete(const std::filesystem::path& filePath) {
+    std::error_code error;
+    std::filesystem::remove(filePath, error);
+    if (error) {
+        engine::Log::Error("SaveUtils: could not delete " + filePath.string() + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void MoveDamagedFileAside(const std::filesystem::path& path, const std::string& problem) {
+    if (const std::optional<std::filesystem::path> aside = engine::TextFile::MoveAside(path)) {
+        engine::Log::Error("SaveUtils: " + path.string() + " " + problem + "; it was kept as " +
+                           aside->string() + " and the defaults are used");
+    } else {
+        engine::Log::Error("SaveUtils: " + path.string() + " " + problem +
+                           "; it could not be moved aside and the defaults are used");
+    }
+}
+
+} // namespace
+
+std::optional<nlohmann::json> SaveUtils::ReadJsonObject(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = engine::TextFile::Read(path);
+    if (!text) {
+        engine::Log::Error("SaveUtils: " + path.string() +
+                           " exists but could not be read; the defaults are used");
+        return std::nullopt;
+    }
+    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    if (root.is_discarded()) {
+        MoveDamagedFileAside(path, "is not valid JSON");
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        MoveDamagedFileAside(path, std::string("holds ") + root.type_name() + " instead of a JSON object");
+        return std::nullopt;
+    }
+    return root;
+}
+
+bool SaveUtils::WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& value,
+                          int indent) {
+    // Strings that are not valid UTF-8 are written with replacement characters rather than failing
+    // the whole save.
+    const std::string text = value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return engine::TextFile::WriteAtomically(path, text);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The loader scene's manager: a moment after the scene starts it loads the first real scene in
+// the background, showing the load's progress on a bar.
+
+#include "engine/core/AsyncOperation.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/levels/ProgressBar.hpp"
+
+#include <memory>
+#include <string>
+
+class SceneLoaderManager : public engine::Component {
+public:
+    engine::Ref<ProgressBar> m_loadingSlider;
+    std::string m_loadingScene = "Home";
+
+    void Start() override;
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    engine::Routine Load();
+
+    std::shared_ptr<engine::AsyncOperation> m_load;
+};
