@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
 
-    std::string error;
-    if (const std::optional<Localization> tree = Localization::Parse(text, "fuzz:", error)) {
+    if (const engine::ReadResult<Localization> tree = Localization::Parse(text, "fuzz")) {
         // The chain of first nodes is always found by its path, as long as no key holds a dot.
         std::string path;
         bool first = true;

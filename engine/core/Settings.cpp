@@ -1,5 +1,6 @@
 #include "engine/core/Settings.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFile.hpp"
 
@@ -102,15 +103,15 @@ void Settings::Load(const std::filesystem::path& path) {
     if (!text) {
         return;
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
+    const ReadResult<nlohmann::json> json = JsonReader::ParseObject(*text, path.string());
+    if (!json) {
         const auto aside = TextFile::MoveAside(path);
         Log::Error("The settings store " + path.string() + " is unreadable; it was kept as " +
                    (aside ? aside->string() : std::string("(could not be moved)")) +
                    " and defaults are used");
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         if (value.is_string()) {
             values().insert_or_assign(key, value.get<std::string>());
         } else if (value.is_number_integer()) {

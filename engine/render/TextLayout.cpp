@@ -1,9 +1,9 @@
 #include "engine/render/TextLayout.hpp"
 
+#include "engine/core/Utf8.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/render/Utf8.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "engine/skeleton/SkeletonAtlas.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/render/AtlasPacker.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/skeleton/JsonFieldReader.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ std::optional<Image> SkeletonAtlas::BakedImages(std::string_view imageName) {
 
 std::shared_ptr<Texture>
 SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attachments,
-                    const RegionImageSource& images, const JsonFieldReader& report) {
+                    const RegionImageSource& images, const JsonReader& report) {
     std::map<std::string, PackedImage, std::less<>> loaded;
     for (const auto& attachment : attachments) {
         const std::string& name = attachment->imageName();

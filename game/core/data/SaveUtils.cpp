@@ -1,6 +1,7 @@
 #include "game/core/data/SaveUtils.hpp"
 
 #include "engine/core/Application.hpp"
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/TextFile.hpp"
 
 #include <system_error>
@@ -25,12 +26,12 @@ bool SaveUtils::Delete(const std::filesystem::path& filePath) {
 
 namespace {
 
-void MoveDamagedFileAside(const std::filesystem::path& path, const std::string& problem) {
+void MoveDamagedFileAside(const std::filesystem::path& path, const engine::ReadError& problem) {
     if (const std::optional<std::filesystem::path> aside = engine::TextFile::MoveAside(path)) {
-        engine::Log::Error("SaveUtils: " + path.string() + " " + problem + "; it was kept as " +
-                           aside->string() + " and the defaults are used");
+        engine::Log::Error("SaveUtils: " + problem.Line() + "; it was kept as " + aside->string() +
+                           " and the defaults are used");
     } else {
-        engine::Log::Error("SaveUtils: " + path.string() + " " + problem +
+        engine::Log::Error("SaveUtils: " + problem.Line() +
                            "; it could not be moved aside and the defaults are used");
     }
 }
@@ -48,16 +49,12 @@ std::optional<nlohmann::json> SaveUtils::ReadJsonObject(const std::filesystem::p
                            " exists but could not be read; the defaults are used");
         return std::nullopt;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        MoveDamagedFileAside(path, "is not valid JSON");
+    engine::ReadResult<nlohmann::json> root = engine::JsonReader::ParseObject(*text, path.string());
+    if (!root) {
+        MoveDamagedFileAside(path, root.error());
         return std::nullopt;
     }
-    if (!root.is_object()) {
-        MoveDamagedFileAside(path, std::string("holds ") + root.type_name() + " instead of a JSON object");
-        return std::nullopt;
-    }
-    return root;
+    return std::move(*root);
 }
 
 bool SaveUtils::WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& value,

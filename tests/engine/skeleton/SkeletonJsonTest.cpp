@@ -162,6 +162,11 @@ TEST(SkeletonJson, FaultsAreLoggedByNameAndTheRestStillDraws) {
         {"bad curve",
          [](json& f) { f["animations"]["Move"]["bones"]["body"]["translate"][0]["curve"] = "bouncy"; },
          "'curve' should be", 1},
+        {"curve handle past a float",
+         [](json& f) {
+             f["animations"]["Move"]["bones"]["body"]["translate"][0]["curve"] = json::array({0, 1e39, 1, 1});
+         },
+         "'curve' should be", 1},
         {"bad colour", [](json& f) { f["slots"][0]["color"] = "red"; }, "'color' should be a colour", 1},
     };
     for (const BrokenFile& broken : cases) {

@@ -1,0 +1,42 @@
+#pragma once
+// What a read of outside data gives as a whole: the value, or the first problem that stopped it.
+// A `ReadError` names the file (or stream, or asset), the place in it when one is known ("line 3,
+// column 7", "events[2]") and what is wrong, and writes itself as one line for the log. The caller
+// decides the consequence (defaults, moving the file aside, refusing to start) and logs it once.
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace engine {
+
+struct ReadError {
+    std::string file;
+    std::string place;
+    // A phrase that follows the file's name: "is not valid JSON", "is larger than 4096 bytes".
+    std::string what;
+
+    // "<file> <what>", then " (<place>)" when the place is known.
+    std::string Line() const;
+};
+
+template <class T> class ReadResult {
+public:
+    ReadResult(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    ReadResult(ReadError error) : m_state(std::in_place_index<1>, std::move(error)) {}
+
+    explicit operator bool() const { return m_state.index() == 0; }
+    bool has_value() const { return m_state.index() == 0; }
+    // Only when it holds a value.
+    T& operator*() { return std::get<0>(m_state); }
+    const T& operator*() const { return std::get<0>(m_state); }
+    T* operator->() { return &std::get<0>(m_state); }
+    const T* operator->() const { return &std::get<0>(m_state); }
+    // Only when it holds none.
+    const ReadError& error() const { return std::get<1>(m_state); }
+
+private:
+    std::variant<T, ReadError> m_state;
+};
+
+} // namespace engine
