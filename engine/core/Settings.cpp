@@ -25,6 +25,12 @@ bool& Settings::changed() {
 
 namespace {
 
+// A value the store cannot hold is left out, so its key reads as the caller's default.
+void RefuseValue(const std::filesystem::path& path, const std::string& key, const nlohmann::json& value) {
+    Log::Error("The settings store " + path.string() + ": \"" + key + "\" holds " + value.dump() +
+               ", which is out of range; the default is used");
+}
+
 template <class T, class Map> const T* Find(const Map& map, std::string_view key) {
     const auto found = map.find(key);
     return found != map.end() ? std::get_if<T>(&found->second) : nullptr;
@@ -117,7 +123,11 @@ void Settings::Load(const std::filesystem::path& path) {
         } else if (value.is_number_integer()) {
             values().insert_or_assign(key, value.get<int>());
         } else if (value.is_number()) {
-            values().insert_or_assign(key, value.get<float>());
+            if (const std::optional<float> number = JsonReader::AsFloat(value)) {
+                values().insert_or_assign(key, *number);
+            } else {
+                RefuseValue(path, key, value);
+            }
         }
     }
 }

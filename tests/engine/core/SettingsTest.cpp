@@ -46,6 +46,18 @@ TEST_F(SettingsTest, BrokenStoreIsKeptAsideAndDefaultsAreUsed) {
     EXPECT_TRUE(fs::exists(m_folder / "settings.json.broken-1"));
 }
 
+TEST_F(SettingsTest, ValuesOutOfRangeAreRefusedAndReadAsTheDefault) {
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(m_folder / "settings.json",
+                                                  R"({"volume": 0.51e39, "name": "Zet"})"));
+    engine::CaptureLogSink::Scope capture;
+    engine::Engine engine{{true, m_folder}};
+    EXPECT_EQ(engine::Settings::GetFloat("volume", 0.25f), 0.25f);
+    EXPECT_FALSE(engine::Settings::HasKey("volume")) << "a save does not write it back as null";
+    EXPECT_EQ(engine::Settings::GetString("name"), "Zet") << "the rest of the store is read";
+    EXPECT_TRUE(
+        capture->Contains(engine::LogLevel::Error, "\"volume\" holds 5.1e+38, which is out of range"));
+}
+
 TEST_F(SettingsTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path file = m_folder / "sub" / "data.txt";
     ASSERT_TRUE(engine::TextFile::WriteAtomically(file, "first version, long"));
