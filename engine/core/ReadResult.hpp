@@ -13,8 +13,10 @@ namespace engine {
 struct ReadError {
     std::string file;
     std::string place;
-    // A phrase that follows the file's name: "is not valid JSON", "is larger than 4096 bytes".
+    // A phrase that follows the file's name: "is not valid JSON", "is not a regular file".
     std::string what;
+    // Nothing is there at all: for most stores an absence (defaults apply), not damage.
+    bool missing = false;
 
     // "<file> <what>", then " (<place>)" when the place is known.
     std::string Line() const;
@@ -32,6 +34,7 @@ public:
     const T& operator*() const { return std::get<0>(m_state); }
     T* operator->() { return &std::get<0>(m_state); }
     const T* operator->() const { return &std::get<0>(m_state); }
+    T value_or(T fallback) const { return has_value() ? **this : std::move(fallback); }
     // Only when it holds none.
     const ReadError& error() const { return std::get<1>(m_state); }
 

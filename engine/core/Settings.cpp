@@ -25,6 +25,13 @@ bool& Settings::changed() {
 
 namespace {
 
+// A store that cannot be read is kept beside its place, so saving cannot overwrite it.
+void MoveAside(const std::filesystem::path& path, const ReadError& error) {
+    const auto aside = TextFile::MoveAside(path);
+    Log::Error("The settings store is unreadable: " + error.Line() + "; it was kept as " +
+               (aside ? aside->string() : std::string("(could not be moved)")) + " and defaults are used");
+}
+
 // A value the store cannot hold is left out, so its key reads as the caller's default.
 void RefuseValue(const std::filesystem::path& path, const std::string& key, const nlohmann::json& value) {
     Log::Error("The settings store " + path.string() + ": \"" + key + "\" holds " + value.dump() +
@@ -105,16 +112,16 @@ void Settings::Load(const std::filesystem::path& path) {
     file() = path;
     values().clear();
     changed() = false;
-    const auto text = TextFile::Read(path);
+    const ReadResult<std::string> text = TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
+        if (!text.error().missing) {
+            MoveAside(path, text.error());
+        }
         return;
     }
     const ReadResult<nlohmann::json> json = JsonReader::ParseObject(*text, path.string());
     if (!json) {
-        const auto aside = TextFile::MoveAside(path);
-        Log::Error("The settings store " + path.string() + " is unreadable; it was kept as " +
-                   (aside ? aside->string() : std::string("(could not be moved)")) +
-                   " and defaults are used");
+        MoveAside(path, json.error());
         return;
     }
     for (const auto& [key, value] : json->items()) {

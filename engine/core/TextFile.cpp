@@ -3,29 +3,82 @@
 #include "engine/core/Log.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> TextFile::Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+namespace {
+
+// Closes a descriptor when the read ends, whichever way it ends.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
+    int fd;
+};
+
+ReadError Failure(const fs::path& path, std::string what) {
+    return ReadError{path.string(), "", std::move(what)};
+}
+
+ReadError TooLarge(const fs::path& path, std::size_t limit) {
+    return Failure(path, "is too large (more than " + std::to_string(limit) + " bytes)");
+}
+
+} // namespace
+
+ReadResult<std::string> TextFile::Read(const fs::path& path, std::size_t limit) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd < 0) {
+        const int error = errno;
+        ReadError failure = Failure(path, std::string("cannot be opened: ") + std::strerror(error));
+        failure.missing = error == ENOENT || error == ENOTDIR;
+        return failure;
     }
-    return text.str();
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) {
+        return Failure(path, std::string("cannot be read: ") + std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return Failure(path, "is not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        return TooLarge(path, limit);
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[64 * 1024];
+    while (true) {
+        const ssize_t count = ::read(file.fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return Failure(path, std::string("cannot be read: ") + std::strerror(errno));
+        }
+        if (count == 0) {
+            return text;
+        }
+        // The file may have grown since it was measured.
+        if (text.size() + static_cast<std::size_t>(count) > limit) {
+            return TooLarge(path, limit);
+        }
+        text.append(chunk, static_cast<std::size_t>(count));
+    }
 }
 
 bool TextFile::WriteAtomically(const fs::path& path, std::string_view text) {

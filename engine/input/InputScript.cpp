@@ -233,9 +233,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    const std::optional<std::string> text = TextFile::Read(path);
+    const ReadResult<std::string> text = TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
-        error = "cannot read input script " + path.string();
+        error = "cannot read input script: " + text.error().Line();
         return std::nullopt;
     }
     std::optional<InputScript> script = Parse(*text, error);

@@ -67,6 +67,9 @@ struct ScriptedStep {
 
 class InputScript {
 public:
+    // The largest script file read.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
+
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
     static std::optional<InputScript> Load(const std::filesystem::path& path, std::string& error);
 

@@ -11,6 +11,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,9 +37,10 @@ protected:
         fs::create_directories(m_folder);
     }
 
-    // Runs build/bin/zet with the arguments; returns its exit code.
+    // Runs build/bin/zet with the arguments; returns its exit code. A run that hangs is stopped after
+    // a minute and fails.
     int Zet(const std::string& arguments) const {
-        const std::string command = std::string(ZET_BINARY_DIR) + "/bin/zet --data-dir " +
+        const std::string command = "timeout 60 " + std::string(ZET_BINARY_DIR) + "/bin/zet --data-dir " +
                                     (m_folder / "data").string() + " " + arguments + " >" +
                                     (m_folder / "out.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
@@ -162,10 +164,38 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
          "malformed"},
         {"--headless --scene Playground", "--headless needs --frames N"},
         {"--frames -3", "frames"},
+        {"--headless --scene Playground --frames 5 --input /dev/zero", "/dev/zero is not a regular file"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(Zet(c.arguments), 0) << c.arguments;
         EXPECT_NE(Output().find(c.message), std::string::npos) << c.arguments << "\n" << Output();
+    }
+}
+
+// A saved game or settings store that is a named pipe or a link to an endless device neither hangs
+// the start nor fills the memory: it is reported, kept aside, and the game plays on defaults.
+TEST_F(Runner, StoresThatAreNoRegularFilesAreKeptAsideAndTheGamePlays) {
+    struct Case {
+        const char* file;
+        bool pipe; // else a link to /dev/zero
+    };
+    for (const Case c : {Case{"data.bin", true}, Case{"data.bin", false}, Case{"settings.json", true},
+                         Case{"settings.json", false}}) {
+        const fs::path data = m_folder / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo((data / c.file).c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", data / c.file);
+        }
+        EXPECT_EQ(Zet("--headless --scene PlayerPlayground --frames 2"), 0) << c.file << "\n" << Output();
+        EXPECT_NE(Output().find(c.file + std::string(" is not a regular file")), std::string::npos)
+            << c.file << "\n"
+            << Output();
+        EXPECT_TRUE(fs::is_symlink(data / (c.file + std::string(".broken-1"))) ||
+                    fs::is_fifo(data / (c.file + std::string(".broken-1"))))
+            << c.file << " is kept aside";
     }
 }
 

@@ -39,14 +39,11 @@ void MoveDamagedFileAside(const std::filesystem::path& path, const engine::ReadE
 } // namespace
 
 std::optional<nlohmann::json> SaveUtils::ReadJsonObject(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> text = engine::TextFile::Read(path);
+    const engine::ReadResult<std::string> text = engine::TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
-        engine::Log::Error("SaveUtils: " + path.string() +
-                           " exists but could not be read; the defaults are used");
+        if (!text.error().missing) {
+            MoveDamagedFileAside(path, text.error());
+        }
         return std::nullopt;
     }
     engine::ReadResult<nlohmann::json> root = engine::JsonReader::ParseObject(*text, path.string());

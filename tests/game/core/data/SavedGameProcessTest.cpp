@@ -62,7 +62,7 @@ TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
     ChildProcess saver(Helper(folder, {"save", "77"}));
     ASSERT_EQ(saver.Wait(), 0);
 
-    const std::optional<std::string> text = engine::TextFile::Read(folder / "data.bin");
+    const engine::ReadResult<std::string> text = engine::TextFile::Read(folder / "data.bin");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->find('\n'), std::string::npos) << "written compactly";
     ExpectSavedGameFormat(nlohmann::json::parse(*text));
