@@ -112,6 +112,7 @@ void Settings::Load(const std::filesystem::path& path) {
     file() = path;
     values().clear();
     changed() = false;
+    TextFile::RemoveStaleTemporaries(path);
     const ReadResult<std::string> text = TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
         if (!text.error().missing) {

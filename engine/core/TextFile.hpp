@@ -26,9 +26,13 @@ public:
     // Writes atomically, creating the folder when needed; false (with an error logged) on failure,
     // in which case the old file is untouched.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view text);
-    // Renames a damaged file to "<name>.broken-<n>" beside it so it is kept for the player;
-    // returns the new path, or nothing when the rename failed.
+    // Renames a damaged file to "<name>.broken-<n>" beside it so it is kept for the player, with n
+    // one past the highest in use (the names never run out, no earlier copy is replaced); returns
+    // the new path, or nothing (with an error logged) when the rename failed.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+    // Removes the temporary files that writes of `path` left behind when their process died before
+    // the rename; those of processes that still run are kept. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
 };
 
 } // namespace engine

@@ -37,12 +37,12 @@ protected:
         fs::create_directories(m_folder);
     }
 
-    // Runs build/bin/zet with the arguments; returns its exit code. A run that hangs is stopped after
-    // a minute and fails.
-    int Zet(const std::string& arguments) const {
-        const std::string command = "timeout 60 " + std::string(ZET_BINARY_DIR) + "/bin/zet --data-dir " +
-                                    (m_folder / "data").string() + " " + arguments + " >" +
-                                    (m_folder / "out.txt").string() + " 2>&1";
+    // Runs build/bin/zet with the arguments, after `environment` ("NAME=value ..."); returns its exit
+    // code. A run that hangs is stopped after a minute and fails.
+    int Zet(const std::string& arguments, const std::string& environment = "") const {
+        const std::string command = environment + " timeout 60 " + std::string(ZET_BINARY_DIR) +
+                                    "/bin/zet --data-dir " + (m_folder / "data").string() + " " + arguments +
+                                    " >" + (m_folder / "out.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -197,6 +197,24 @@ TEST_F(Runner, StoresThatAreNoRegularFilesAreKeptAsideAndTheGamePlays) {
                     fs::is_fifo(data / (c.file + std::string(".broken-1"))))
             << c.file << " is kept aside";
     }
+}
+
+// When a damaged saved game cannot even be moved aside, the game still plays, on defaults, says so
+// once, and leaves the file as it was.
+TEST_F(Runner, ASavedGameThatCannotBeMovedAsideIsLeftAsItWas) {
+    const std::string damaged = R"({"main":{"coins":777,"unlocked_levels":[{"id")";
+    fs::create_directories(m_folder / "data");
+    std::ofstream(m_folder / "data" / "data.bin") << damaged;
+    ASSERT_EQ(Zet("--headless --scene PlayerPlayground --frames 30",
+                  "LD_PRELOAD=" ZET_REFUSE_MOVING_ASIDE " ASAN_OPTIONS=verify_asan_link_order=0"),
+              0)
+        << Output();
+    const std::string output = Output();
+    const std::string line =
+        "could not be moved aside, so the defaults are used and nothing is saved over it";
+    ASSERT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line, output.find(line) + 1), std::string::npos) << "said once\n" << output;
+    EXPECT_EQ(Read(m_folder / "data" / "data.bin"), damaged);
 }
 
 TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {

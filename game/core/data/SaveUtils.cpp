@@ -4,6 +4,7 @@
 #include "engine/core/JsonReader.hpp"
 #include "engine/core/TextFile.hpp"
 
+#include <set>
 #include <system_error>
 
 std::filesystem::path SaveUtils::InternalPath(std::string_view fileName) {
@@ -26,19 +27,29 @@ bool SaveUtils::Delete(const std::filesystem::path& filePath) {
 
 namespace {
 
+// Damaged files that could not be moved aside: the only copy of what they hold, never written over
+// in this run.
+std::set<std::filesystem::path>& Kept() {
+    static std::set<std::filesystem::path> paths;
+    return paths;
+}
+
 void MoveDamagedFileAside(const std::filesystem::path& path, const engine::ReadError& problem) {
     if (const std::optional<std::filesystem::path> aside = engine::TextFile::MoveAside(path)) {
         engine::Log::Error("SaveUtils: " + problem.Line() + "; it was kept as " + aside->string() +
                            " and the defaults are used");
-    } else {
-        engine::Log::Error("SaveUtils: " + problem.Line() +
-                           "; it could not be moved aside and the defaults are used");
+        return;
     }
+    Kept().insert(path);
+    engine::Log::Error(
+        "SaveUtils: " + problem.Line() +
+        "; it could not be moved aside, so the defaults are used and nothing is saved over it");
 }
 
 } // namespace
 
 std::optional<nlohmann::json> SaveUtils::ReadJsonObject(const std::filesystem::path& path) {
+    engine::TextFile::RemoveStaleTemporaries(path);
     const engine::ReadResult<std::string> text = engine::TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
         if (!text.error().missing) {
@@ -58,6 +69,9 @@ bool SaveUtils::WriteJson(const std::filesystem::path& path, const nlohmann::ord
                           int indent) {
     // Strings that are not valid UTF-8 are written with replacement characters rather than failing
     // the whole save.
+    if (Kept().contains(path)) {
+        return false;
+    }
     const std::string text = value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     return engine::TextFile::WriteAtomically(path, text);
 }

@@ -4,8 +4,11 @@
 //
 // Writes replace the file atomically (engine::TextFile), so a crash or a full disk during a save
 // leaves the old file whole. Reads never fail the caller: a missing file gives the caller's default;
-// a file that cannot be read as a JSON object is moved aside (kept for the player, never deleted), logged as
-// an error, and also gives the default, so the next save cannot overwrite what may still be rescued.
+// a file that cannot be read as a JSON object is moved aside (kept for the player, never deleted),
+// logged as an error, and also gives the default, so the next save cannot overwrite what may still
+// be rescued. When even the move fails, the file stays where it is and this run writes nothing over
+// it (its saves return false), which the error line says. Reading a file first removes the
+// temporary files that interrupted saves of it left.
 //
 // A record type takes part through `to_json(nlohmann::ordered_json&, const T&)` for writing (the
 // ordered form keeps members in declaration order), `from_json` for loading, and
