@@ -129,7 +129,11 @@ void Settings::Load(const std::filesystem::path& path) {
         if (value.is_string()) {
             values().insert_or_assign(key, value.get<std::string>());
         } else if (value.is_number_integer()) {
-            values().insert_or_assign(key, value.get<int>());
+            if (const std::optional<int> number = JsonReader::AsInt(value, false)) {
+                values().insert_or_assign(key, *number);
+            } else {
+                RefuseValue(path, key, value);
+            }
         } else if (value.is_number()) {
             if (const std::optional<float> number = JsonReader::AsFloat(value)) {
                 values().insert_or_assign(key, *number);

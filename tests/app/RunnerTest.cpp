@@ -158,6 +158,11 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
         std::string message;
     };
     std::ofstream(m_folder / "broken.json") << "{ \"events\": [ {\"frame\": \"soon\"} ] }";
+    std::ofstream(m_folder / "misspelt.json")
+        << R"({"events": [{"frame": 1, "press": "Jmup"}, {"frame": 2, "axis": "Sideways", "value": 1},
+                          {"frame": 3, "release": "Jmup"}, {"frame": 4, "press": "Jump"}]})";
+    std::ofstream(m_folder / "file") << "not a folder";
+    const std::string run = "--headless --scene Playground --frames 2 ";
     const std::vector<Case> cases = {
         {"--headless --scene Nowhere --frames 5", "Unknown scene 'Nowhere'"},
         {"--headless --scene Playground --frames 5 --input " + (m_folder / "broken.json").string(),
@@ -165,6 +170,13 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
         {"--headless --scene Playground", "--headless needs --frames N"},
         {"--frames -3", "frames"},
         {"--headless --scene Playground --frames 5 --input /dev/zero", "/dev/zero is not a regular file"},
+        {run + "--input " + (m_folder / "misspelt.json").string(),
+         R"(names what the game has no input for: button "Jmup", axis "Sideways")"},
+        {run + "--delta nan", "nan is not a finite number"},
+        {run + "--delta inf", "inf is not a finite number"},
+        {run + "--delta 0", "not in range"},
+        {run + "--delta -0.5", "not in range"},
+        {run + "--screenshot " + (m_folder / "file" / "shot.png").string(), "Cannot write the screenshot"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(Zet(c.arguments), 0) << c.arguments;
