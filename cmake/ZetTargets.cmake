@@ -6,6 +6,8 @@ function(zet_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
   # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known bug).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # ZET_ASSERT checks stay on in every build but Release, whatever NDEBUG says.
+  target_compile_definitions(${target} PRIVATE $<$<CONFIG:Release>:ZET_ASSERTS_OFF>)
   if(ZET_SANITIZE)
     # GCC's maybe-uninitialized analysis reports false positives inside the standard library
     # (std::function, std::regex) once the address sanitizer instruments optimised code.
