@@ -40,7 +40,7 @@ function(zet_test)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   # Shared test helpers are included from the repository root: "tests/support/FreePort.hpp".
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} zet_test_support GTest::gtest GTest::gtest_main)
   zet_apply_flags(${ARG_NAME})
   target_compile_definitions(${ARG_NAME} PRIVATE ZET_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  ZET_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

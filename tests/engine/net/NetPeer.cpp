@@ -23,11 +23,12 @@
 #include "engine/net/NetworkTransform.hpp"
 #include "engine/net/SyncVar.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -299,8 +300,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     g_peer = options.role;
     g_events.open(options.events);
-    const auto dataDir = std::filesystem::temp_directory_path() / ("net_peer_" + std::to_string(::getpid()));
-    engine::Engine engine(engine::EngineConfig{true, dataDir});
+    HeadlessEngine engine;
     engine::Log::SetConsoleEnabled(false);
     engine::Log::AddSink(std::make_shared<EventSink>());
     RegisterContent();
@@ -384,6 +384,5 @@ int main(int argc, char** argv) {
         engine.RunFrame(FRAME);
     }
     Emit({{"event", "exit"}});
-    std::filesystem::remove_all(dataDir);
     return 0;
 }
