@@ -21,6 +21,8 @@ ButtonFrame MouseFrame(int button) {
 } // namespace
 
 void Input::SetCurrent(InputState* state) {
+    ZET_ASSERT(state == nullptr || g_state == nullptr,
+               "Only one input system may run at a time; install input once per engine with InstallInput");
     g_state = state;
 }
 
