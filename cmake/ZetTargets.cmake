@@ -6,6 +6,10 @@ function(zet_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
   # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known bug).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # No fused multiply-add contraction: where the target has FMA (arm64 phones, x86-64 built for newer
+  # processors) it rounds a * b + c once instead of twice, and the same scene, seed and input would end
+  # in another world than on a build without it.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
   # ZET_ASSERT checks stay on in every build but Release, whatever NDEBUG says.
   target_compile_definitions(${target} PRIVATE $<$<CONFIG:Release>:ZET_ASSERTS_OFF>)
   if(ZET_SANITIZE)
