@@ -112,6 +112,36 @@ TEST_F(Runner, PlaygroundRunWritesAPictureADumpAndAnEventLog) {
     EXPECT_TRUE(HasEvent(events, "net", "server_started"));
 }
 
+// The saved game is loaded before any scene component reads it: both groups of touch controls take
+// the saved scale, and the context is made once, not found half-made by another component.
+TEST_F(Runner, EverySceneComponentReadsTheLoadedSavedGame) {
+    auto saved =
+        nlohmann::json::parse(Read(fs::path(ZET_SOURCE_DIR) / "assets/catalogues/default_data.json"));
+    saved["settings"]["controls_scale"] = 0;
+    fs::create_directories(m_folder / "data");
+    std::ofstream(m_folder / "data" / "data.bin") << saved.dump();
+
+    ASSERT_EQ(Zet("--headless --scene PlayerPlayground --frames 2 --dump " +
+                  (m_folder / "dump.json").string() + " --events " + (m_folder / "events.jsonl").string()),
+              0)
+        << Output();
+
+    int groups = 0;
+    const auto dump = nlohmann::json::parse(Read(m_folder / "dump.json"));
+    for (const auto& object : dump["objects"]) {
+        for (const auto& component : object["components"]) {
+            if (component["type"] == "ControlsScaler") {
+                ++groups;
+                EXPECT_FLOAT_EQ(object["scale"][0].get<float>(), 0.5f) << object["name"];
+            }
+        }
+    }
+    EXPECT_EQ(groups, 2);
+    for (const auto& event : Events(m_folder / "events.jsonl")) {
+        EXPECT_NE(event.value("message", ""), "[Singleton] Using instance already created: Context");
+    }
+}
+
 TEST_F(Runner, ScreenshotsEveryKFramesGoIntoTheFolder) {
     ASSERT_EQ(Zet("--headless --scene Playground --frames 30 --screenshot-every 10 --screenshot-dir " +
                   (m_folder / "shots").string()),

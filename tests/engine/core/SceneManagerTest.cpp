@@ -28,10 +28,11 @@ TEST_F(SceneManagerTest, LoadReplacesTheSceneButKeepsSurvivingObjects) {
     engine::DontDestroyOnLoad(keeper);
     const engine::Ref<GameObject> kept(keeper);
     std::vector<std::string> events;
-    m_scenes.sceneUnloaded.Add(
+    const auto unloaded = m_scenes.sceneUnloaded.Add(
         [&events](engine::Scene& scene) { events.push_back("unloaded " + scene.name()); });
-    m_scenes.sceneLoaded.Add([&events](engine::Scene& scene) { events.push_back("loaded " + scene.name()); });
-    m_scenes.activeSceneChanged.Add([&events](engine::Scene& from, engine::Scene& to) {
+    const auto loaded = m_scenes.sceneLoaded.Add(
+        [&events](engine::Scene& scene) { events.push_back("loaded " + scene.name()); });
+    const auto activated = m_scenes.activeSceneChanged.Add([&events](engine::Scene& from, engine::Scene& to) {
         events.push_back("active " + from.name() + "->" + to.name());
     });
 

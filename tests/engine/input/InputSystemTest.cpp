@@ -133,10 +133,10 @@ TEST_F(InputSystemTest, TextTypedInAFrameIsThatFramesInputString) {
 
 TEST_F(InputSystemTest, WindowQuitAndResizeAreRaised) {
     int quits = 0;
-    m_input->quitRequested().Add([&quits] { ++quits; });
+    const auto quitting = m_input->quitRequested().Add([&quits] { ++quits; });
     int width = 0;
     int height = 0;
-    m_input->windowResized().Add([&width, &height](int w, int h) {
+    const auto resizing = m_input->windowResized().Add([&width, &height](int w, int h) {
         width = w;
         height = h;
     });

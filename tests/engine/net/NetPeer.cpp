@@ -319,16 +319,18 @@ int main(int argc, char** argv) {
     discovery.m_settings.port = options.discoverPort;
     discovery.m_settings.requestInterval = 0.1;
 
-    engine::NetworkSystem::Get().notifications.Add([](const engine::NetworkNotification& n) {
-        Emit({{"event", std::string(engine::NotificationName(n.kind))},
-              {"side", std::string(n.side)},
-              {"connection", n.connectionId},
-              {"netId", n.netId},
-              {"text", n.text}});
-    });
+    const auto notifications =
+        engine::NetworkSystem::Get().notifications.Add([](const engine::NetworkNotification& n) {
+            Emit({{"event", std::string(engine::NotificationName(n.kind))},
+                  {"side", std::string(n.side)},
+                  {"connection", n.connectionId},
+                  {"netId", n.netId},
+                  {"text", n.text}});
+        });
     bool leave = false;
-    engine::NetworkClient::Get().disconnected.Add([&leave](engine::DisconnectReason) { leave = true; });
-    discovery.OnServerFound.Add([&](const engine::DiscoveryResponse& response) {
+    const auto disconnected =
+        engine::NetworkClient::Get().disconnected.Add([&leave](engine::DisconnectReason) { leave = true; });
+    const auto found = discovery.OnServerFound.Add([&](const engine::DiscoveryResponse& response) {
         Emit({{"event", "server_found"}, {"uri", response.uri}, {"serverId", response.serverId}});
         discovery.StopDiscovery();
         manager.StartClient(response.uri);

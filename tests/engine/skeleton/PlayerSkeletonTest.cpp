@@ -86,7 +86,7 @@ TEST(PlayerSkeleton, HasEveryMovementAnimationPlainAndCarryingWithAStepAtEachFoo
     for (const char* name : {"Run", "Run_Item"}) {
         AnimationState state(std::make_shared<AnimationStateData>(data));
         std::vector<std::string> steps;
-        state.OnEvent.Add(
+        const auto stepping = state.OnEvent.Add(
             [&](AnimationState&, int, const AnimationEvent& event) { steps.push_back(event.stringValue); });
         state.SetAnimation(0, name, true);
         const float cycle = data->FindAnimation(name)->duration();

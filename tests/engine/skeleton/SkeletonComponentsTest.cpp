@@ -76,7 +76,7 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
     EXPECT_FALSE(renderer.valid());
     EXPECT_TRUE(renderer.worldBounds().Empty()) << "nothing to draw before it is built";
     int rebuilds = 0;
-    renderer.OnRebuild.Add([&](SkeletonRenderer&) { ++rebuilds; });
+    const auto rebuilding = renderer.OnRebuild.Add([&](SkeletonRenderer&) { ++rebuilds; });
 
     renderer.Initialize(m_data, "head_square");
     EXPECT_TRUE(renderer.valid());
@@ -98,7 +98,7 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
 TEST_F(SkeletonComponentsTest, AnimatesOnGameTimeAndKeepsStateListenersAcrossRebuilds) {
     SkeletonAnimation& character = MakeCharacter();
     int steps = 0;
-    character.state().OnEvent.Add(
+    const auto stepping = character.state().OnEvent.Add(
         [&](AnimationState&, int, const AnimationEvent& event) { steps += event.name() == "Step" ? 1 : 0; });
     character.state().SetAnimation(0, "Wave", true);
     for (int frame = 0; frame < 25; ++frame) {

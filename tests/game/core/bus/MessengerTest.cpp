@@ -239,11 +239,11 @@ TEST_F(MessengerTest, RaisingAnUnknownEventIsSilentAndDebugLogsEveryRaise) {
 
 TEST_F(MessengerTest, EveryRaiseReachesTheRunsEventStream) {
     std::vector<std::string> recorded;
-    const auto token = engine::EventRecorder::recorded().Add([&recorded](const nlohmann::json& event) {
+    auto recording = engine::EventRecorder::recorded().Add([&recorded](const nlohmann::json& event) {
         recorded.push_back(event.at("type").get<std::string>() + " " + event.at("event").get<std::string>());
     });
     Messenger::Invoke(Events::OnCoinValueChanged);
-    engine::EventRecorder::recorded().Remove(token);
+    recording.Reset();
     EXPECT_EQ(recorded, std::vector<std::string>{"bus OnCoinValueChanged"});
 }
 
