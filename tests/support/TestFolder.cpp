@@ -9,7 +9,7 @@
 namespace {
 
 // "Suite-Test" of the running test, with the parts that name parameterised cases made safe for a
-// file name; "process" outside a test (in a helper program).
+// file name; "process" outside a test (a suite's set-up, a helper program).
 std::string RunningTestName() {
     const ::testing::TestInfo* const test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name =

@@ -9,7 +9,6 @@ namespace {
 // The checks stay on in the test build, which defines NDEBUG: a broken invariant stops the process
 // with the condition, where it sits and what to do about it.
 TEST(EngineDeathTest, ASecondEngineInOneProcessStopsItWithTheFix) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const HeadlessEngine first;
     EXPECT_DEATH(engine::Engine second({.headless = true, .dataDirectory = first.dataFolder()}),
                  "Assertion failed: g_current == nullptr.*engine/core/Engine\\.cpp:[0-9]+.*"

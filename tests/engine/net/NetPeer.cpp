@@ -23,8 +23,6 @@
 #include "engine/net/NetworkTransform.hpp"
 #include "engine/net/SyncVar.hpp"
 
-#include "tests/support/HeadlessEngine.hpp"
-
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -133,6 +131,7 @@ struct Options {
     bool forge = false;
     double seconds = 20.0;
     std::string events;
+    std::string dataDir; // the persistent data folder, inside the test's own folder
 };
 
 Options Parse(int argc, char** argv) {
@@ -158,6 +157,8 @@ Options Parse(int argc, char** argv) {
             options.seconds = std::stod(next());
         else if (arg == "--events")
             options.events = next();
+        else if (arg == "--data-dir")
+            options.dataDir = next();
     }
     return options;
 }
@@ -300,7 +301,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     g_peer = options.role;
     g_events.open(options.events);
-    HeadlessEngine engine;
+    engine::Engine engine({.headless = true, .dataDirectory = options.dataDir});
     engine::Log::SetConsoleEnabled(false);
     engine::Log::AddSink(std::make_shared<EventSink>());
     RegisterContent();

@@ -26,7 +26,8 @@ class Peer {
 public:
     Peer(const std::string& name, std::vector<std::string> args)
         : m_log(m_folder / (name + ".jsonl")),
-          m_process(Arguments(std::move(args), m_log), m_folder / (name + ".txt")) {}
+          m_process(Arguments(std::move(args), m_log, m_folder / (name + "-data")),
+                    m_folder / (name + ".txt")) {}
 
     std::vector<Json> Events() const {
         std::vector<Json> events;
@@ -75,11 +76,11 @@ public:
     bool Wait(double seconds = 20) { return m_process.EndsWithin(seconds); }
 
 private:
-    static std::vector<std::string> Arguments(std::vector<std::string> args,
-                                              const std::filesystem::path& log) {
+    // Its event log and data folder lie in the peer's folder, which goes even when the peer is killed.
+    static std::vector<std::string> Arguments(std::vector<std::string> args, const std::filesystem::path& log,
+                                              const std::filesystem::path& data) {
         args.insert(args.begin(), ChildProcess::BuiltProgram("net_peer"));
-        args.push_back("--events");
-        args.push_back(log.string());
+        args.insert(args.end(), {"--events", log.string(), "--data-dir", data.string()});
         return args;
     }
 
