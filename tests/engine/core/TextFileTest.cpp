@@ -1,6 +1,6 @@
 #include "engine/core/TextFile.hpp"
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // A named pipe with no writer, a device that never ends and a folder are refused at once instead of
 // blocking or growing; a file is taken whole up to the caller's limit.
 TEST(TextFile, ReadTakesOnlyRegularFilesAndOnlyUpToItsLimit) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     std::ofstream(folder / "ten.txt") << "0123456789";
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", folder / "zero");
@@ -47,7 +47,7 @@ TEST(TextFile, ReadTakesOnlyRegularFilesAndOnlyUpToItsLimit) {
 
 // The names never run out: a thousandth copy goes beside 999 others, and none of them is replaced.
 TEST(TextFile, MovingAsideTakesTheNumberAfterTheHighestInUse) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     for (int n = 1; n <= 999; ++n) {
         std::ofstream(folder / ("data.bin.broken-" + std::to_string(n))) << n;
     }
@@ -64,7 +64,7 @@ TEST(TextFile, MovingAsideTakesTheNumberAfterTheHighestInUse) {
 // Only the litter of writers that no longer run goes: a live writer may be between its write and
 // its rename, and other files' temporaries are theirs to clean.
 TEST(TextFile, TemporariesOfWritersThatDiedAreRemoved) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     std::size_t highestPid = 0;
     std::ifstream("/proc/sys/kernel/pid_max") >> highestPid;
     ASSERT_GT(highestPid, 0u);

@@ -2,7 +2,7 @@
 #include "game/core/data/SaveUtils.hpp"
 
 #include "tests/support/ChildProcess.hpp"
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
@@ -22,8 +22,9 @@ namespace {
 
 using engine::LogLevel;
 
-std::vector<std::string> Helper(const TestDataFolder& folder, std::vector<std::string> command) {
-    std::vector<std::string> arguments{ZET_CONTEXT_HELPER, "--data-dir", folder.path().string()};
+std::vector<std::string> Helper(const TestFolder& folder, std::vector<std::string> command) {
+    std::vector<std::string> arguments{ChildProcess::BuiltProgram("game_core_context_helper"), "--data-dir",
+                                       folder.path().string()};
     arguments.insert(arguments.end(), command.begin(), command.end());
     return arguments;
 }
@@ -60,7 +61,7 @@ void ExpectSavedGameFormat(const nlohmann::json& root) {
 }
 
 TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     ChildProcess saver(Helper(folder, {"save", "77"}));
     ASSERT_EQ(saver.Wait(), 0);
 
@@ -79,7 +80,7 @@ TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
 }
 
 TEST(SavedGameProcess, SaveKilledMidwayLeavesAWholeSavedGame) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     engine::Engine engine{{true, folder.path()}};
     // What a save killed before its rename leaves; a kill below may leave more of them.
     std::ofstream(folder / "data.bin.tmp-999999999-1") << R"({"main":{"co)";
@@ -112,7 +113,7 @@ TEST(SavedGameProcess, SaveKilledMidwayLeavesAWholeSavedGame) {
 TEST(SavedGameProcess, ADamagedSavedGameIsNeverWrittenOver) {
     const std::string damaged = R"({"main":{"coins":777,"unlocked_levels":[{"id")";
     {
-        const TestDataFolder folder;
+        const TestFolder folder;
         for (int n = 1; n <= 999; ++n) {
             std::ofstream(folder / ("data.bin.broken-" + std::to_string(n))) << "an older copy";
         }
@@ -123,7 +124,7 @@ TEST(SavedGameProcess, ADamagedSavedGameIsNeverWrittenOver) {
         EXPECT_TRUE(nlohmann::json::accept(engine::TextFile::Read(folder / "data.bin").value_or("")));
     }
     {
-        const TestDataFolder folder;
+        const TestFolder folder;
         std::ofstream(folder / "data.bin") << damaged;
         std::vector<std::string> arguments{"/usr/bin/env", "LD_PRELOAD=" ZET_REFUSE_MOVING_ASIDE,
                                            "ASAN_OPTIONS=verify_asan_link_order=0"};
