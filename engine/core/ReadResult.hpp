@@ -4,6 +4,8 @@
 // column 7", "events[2]") and what is wrong, and writes itself as one line for the log. The caller
 // decides the consequence (defaults, moving the file aside, refusing to start) and logs it once.
 
+#include "engine/core/Assert.hpp"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -30,15 +32,23 @@ public:
     explicit operator bool() const { return m_state.index() == 0; }
     bool has_value() const { return m_state.index() == 0; }
     // Only when it holds a value.
-    T& operator*() { return std::get<0>(m_state); }
-    const T& operator*() const { return std::get<0>(m_state); }
-    T* operator->() { return &std::get<0>(m_state); }
-    const T* operator->() const { return &std::get<0>(m_state); }
-    T value_or(T fallback) const { return has_value() ? **this : std::move(fallback); }
+    T& operator*() { return Value(*this); }
+    const T& operator*() const { return Value(*this); }
+    T* operator->() { return &Value(*this); }
+    const T* operator->() const { return &Value(*this); }
+    T value_or(T fallback) const { return has_value() ? Value(*this) : std::move(fallback); }
     // Only when it holds none.
-    const ReadError& error() const { return std::get<1>(m_state); }
+    const ReadError& error() const {
+        ZET_ASSERT(!has_value(), "ask for the error only of a result that holds no value");
+        return std::get<1>(m_state);
+    }
 
 private:
+    template <class Self> static auto& Value(Self& self) {
+        ZET_ASSERT(self.has_value(), "check that the result holds a value before reading it");
+        return std::get<0>(self.m_state);
+    }
+
     std::variant<T, ReadError> m_state;
 };
 
