@@ -17,10 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder in memory when there is one: every run writes the file, and a damaged one is moved aside.
-fs::path Folder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    return base / ("zet-fuzz-settings-" + std::to_string(::getpid()));
-}
+// It goes when the fuzzer ends.
+struct Folder {
+    Folder() {
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        path = base / ("zet-fuzz-settings-" + std::to_string(::getpid()));
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
 
 std::string SavedText(const fs::path& file) {
     if (!engine::Settings::Save()) {
@@ -32,7 +40,8 @@ std::string SavedText(const fs::path& file) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = Folder();
+    static const Folder scratch;
+    const fs::path& folder = scratch.path;
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path file = folder / "settings.json";
