@@ -25,10 +25,6 @@ namespace {
 constexpr std::string_view TEMPORARY = ".tmp-";
 constexpr std::string_view BROKEN = ".broken-";
 
-} // namespace
-
-namespace {
-
 // Closes a descriptor when the read ends, whichever way it ends.
 struct OpenFile {
     explicit OpenFile(int descriptor) : fd(descriptor) {}
@@ -48,6 +44,45 @@ ReadError Failure(const fs::path& path, std::string what) {
 
 ReadError TooLarge(const fs::path& path, std::size_t limit) {
     return Failure(path, "is too large (more than " + std::to_string(limit) + " bytes)");
+}
+
+// The number that ends "<prefix><digits>", or none for any other name.
+std::optional<std::uint64_t> NumberAfter(const std::string& name, const std::string& prefix) {
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 19 ||
+        name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoull(name.substr(prefix.size()));
+}
+
+// The entries of the folder that holds `path`, or none when it cannot be listed.
+std::vector<fs::path> Siblings(const fs::path& path) {
+    std::vector<fs::path> names;
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path());
+    }
+    return names;
+}
+
+// Renames without replacing what may already be at `to`: errno EEXIST when something is.
+int RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return -1;
+    }
+#endif
+    // A file system without the flag: check, then rename, which a racing writer could still beat.
+    std::error_code error;
+    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 } // namespace
@@ -136,49 +171,6 @@ bool TextFile::WriteAtomically(const fs::path& path, std::string_view text) {
     }
     return true;
 }
-
-namespace {
-
-// The number that ends "<prefix><digits>", or none for any other name.
-std::optional<std::uint64_t> NumberAfter(const std::string& name, const std::string& prefix) {
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 19 ||
-        name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) {
-        return std::nullopt;
-    }
-    return std::stoull(name.substr(prefix.size()));
-}
-
-// The entries of the folder that holds `path`, or none when it cannot be listed.
-std::vector<fs::path> Siblings(const fs::path& path) {
-    std::vector<fs::path> names;
-    std::error_code error;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        names.push_back(it->path());
-    }
-    return names;
-}
-
-// Renames without replacing what may already be at `to`: errno EEXIST when something is.
-int RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return -1;
-    }
-#endif
-    // A file system without the flag: check, then rename, which a racing writer could still beat.
-    std::error_code error;
-    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::rename(from.c_str(), to.c_str());
-}
-
-} // namespace
 
 std::optional<fs::path> TextFile::MoveAside(const fs::path& path) {
     // One past the highest number in use, so the names never run out and an old copy is never
