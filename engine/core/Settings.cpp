@@ -26,7 +26,7 @@ bool& Settings::changed() {
 namespace {
 
 // A store that cannot be read is kept beside its place, so saving cannot overwrite it.
-void MoveAside(const std::filesystem::path& path, const ReadError& error) {
+void KeepUnreadableStore(const std::filesystem::path& path, const ReadError& error) {
     const auto aside = TextFile::MoveAside(path);
     Log::Error("The settings store is unreadable: " + error.Line() + "; it was kept as " +
                (aside ? aside->string() : std::string("(could not be moved)")) + " and defaults are used");
@@ -116,13 +116,13 @@ void Settings::Load(const std::filesystem::path& path) {
     const ReadResult<std::string> text = TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
         if (!text.error().missing) {
-            MoveAside(path, text.error());
+            KeepUnreadableStore(path, text.error());
         }
         return;
     }
     const ReadResult<nlohmann::json> json = JsonReader::ParseObject(*text, path.string());
     if (!json) {
-        MoveAside(path, json.error());
+        KeepUnreadableStore(path, json.error());
         return;
     }
     for (const auto& [key, value] : json->items()) {
