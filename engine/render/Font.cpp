@@ -58,10 +58,10 @@ Font::~Font() {
     TTF_Quit();
 }
 
-int Font::LineHeight() const {
+int Font::lineHeight() const {
     return TTF_FontLineSkip(m_font);
 }
-int Font::Height() const {
+int Font::height() const {
     return TTF_FontHeight(m_font);
 }
 
@@ -104,7 +104,7 @@ Font::Glyph Font::Rasterise(char32_t codePoint) {
     }
     const Image image = ImageFromSurface(*surface);
     SDL_FreeSurface(surface);
-    const auto placed = m_packer.Place(image.Width(), image.Height());
+    const auto placed = m_packer.Place(image.width(), image.height());
     if (!placed) {
         if (!m_atlasFullReported) {
             m_atlasFullReported = true;

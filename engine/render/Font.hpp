@@ -39,11 +39,11 @@ public:
     const Glyph& GetGlyph(char32_t codePoint);
     int Kerning(char32_t previous, char32_t next) const;
 
-    int PixelSize() const { return m_pixelSize; }
+    int pixelSize() const { return m_pixelSize; }
     // Distance between the tops of two lines, and the height of a glyph's image.
-    int LineHeight() const;
-    int Height() const;
-    const std::shared_ptr<Texture>& Atlas() const { return m_atlas; }
+    int lineHeight() const;
+    int height() const;
+    const std::shared_ptr<Texture>& atlas() const { return m_atlas; }
 
 private:
     Font(_TTF_Font* font, int pixelSize, int atlasSide);

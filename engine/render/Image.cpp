@@ -26,14 +26,14 @@ std::optional<Image> Image::Load(const std::filesystem::path& path) {
         return std::nullopt;
     }
     Image image = ImageFromSurface(*surface);
-    if (image.Empty()) {
+    if (image.empty()) {
         return std::nullopt;
     }
     return image;
 }
 
 bool Image::SavePng(const std::filesystem::path& path) const {
-    if (Empty()) {
+    if (empty()) {
         Log::Error("Cannot write '" + path.string() + "': the image is empty");
         return false;
     }
@@ -56,8 +56,8 @@ void Image::Set(int x, int y, Color32 color) {
 }
 
 void Image::Blit(const Image& source, int x, int y) {
-    for (int row = 0; row < source.Height(); ++row) {
-        for (int column = 0; column < source.Width(); ++column) {
+    for (int row = 0; row < source.height(); ++row) {
+        for (int column = 0; column < source.width(); ++column) {
             Set(x + column, y + row, source.At(column, row));
         }
     }

@@ -49,16 +49,16 @@ std::optional<LensEffect::Settings> LensSettingsOf(const Material& material) {
 
 } // namespace
 
-bool ImageEffect::SupportsImageEffects() {
+bool ImageEffect::imageEffectsSupported() {
     return Engine::Exists() && Engine::Get().GetSystem<RenderSystem>() != nullptr;
 }
 
-bool ImageEffect::IsShaderSupported(std::string_view shaderName) {
+bool ImageEffect::isShaderSupported(std::string_view shaderName) {
     return FindShader(shaderName) != nullptr;
 }
 
 void ImageEffect::setMaterial(std::shared_ptr<Material> material) {
-    if (material && !IsShaderSupported(material->shaderName())) {
+    if (material && !isShaderSupported(material->shaderName())) {
         Log::Error("The image effect shader '" + material->shaderName() +
                        "' does not exist (use Distortion, ChromaticAberration or Vignette); the frame is "
                        "drawn unchanged",
@@ -76,14 +76,14 @@ void ImageEffect::RenderImage(RenderDevice& device) {
     if (!settings) {
         return;
     }
-    const int width = device.Width();
-    const int height = device.Height();
+    const int width = device.width();
+    const int height = device.height();
     const PixelRect middle = LensEffect::UntouchedArea(*settings, width, height);
     if (middle == PixelRect{0, 0, width, height}) {
         return;
     }
     const Image frame = device.ReadFrame();
-    if (frame.Empty()) {
+    if (frame.empty()) {
         return;
     }
     // Full-width strips above and below the middle, then its two sides.
@@ -101,10 +101,10 @@ void ImageEffect::RenderImage(RenderDevice& device) {
 
 void ImageEffect::DrawStrip(Strip& strip, const LensEffect::Settings& settings, const Image& frame) {
     const PixelRect& area = strip.area;
-    if (area.Empty()) {
+    if (area.empty()) {
         return;
     }
-    if (strip.pixels.Width() != area.width || strip.pixels.Height() != area.height) {
+    if (strip.pixels.width() != area.width || strip.pixels.height() != area.height) {
         strip.pixels = Image(area.width, area.height);
         strip.texture = Texture::Create(strip.pixels, TextureFilter::Point);
     }

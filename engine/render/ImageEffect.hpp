@@ -38,8 +38,8 @@ public:
 
     // Whether frames are drawn that image effects can change: true whenever the running engine has a
     // render system, which every device it can open supports.
-    static bool SupportsImageEffects();
-    static bool IsShaderSupported(std::string_view shaderName);
+    static bool imageEffectsSupported();
+    static bool isShaderSupported(std::string_view shaderName);
 
     const std::shared_ptr<Material>& material() const { return m_material; }
     // A material whose shader does not exist is kept, reported, and draws nothing.

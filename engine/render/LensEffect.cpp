@@ -93,17 +93,17 @@ void LensEffect::Prepare(const Settings& settings, int width, int height) {
 }
 
 void LensEffect::Apply(const Settings& settings, const Image& source, const PixelRect& area, Image& target) {
-    assert(target.Width() == area.width && target.Height() == area.height &&
+    assert(target.width() == area.width && target.height() == area.height &&
            "LensEffect::Apply needs a target of the area's size");
-    const int width = source.Width();
-    const int height = source.Height();
+    const int width = source.width();
+    const int height = source.height();
     assert(area.x >= 0 && area.y >= 0 && area.x + area.width <= width && area.y + area.height <= height &&
            "LensEffect::Apply needs an area inside the source");
     Prepare(settings, width, height);
     // Plain pointers and copies: the byte-sized colour stores below may alias anything, so members
     // and vector storage would otherwise be reloaded for every pixel.
-    const Color32* const from = source.Pixels().data();
-    Color32* to = target.Pixels().data();
+    const Color32* const from = source.pixels().data();
+    Color32* to = target.pixels().data();
     const std::int32_t* const columnOffsets = m_columnOffset.data();
     const std::int32_t* const columnSquares = m_columnSquare.data();
     const std::uint16_t* const shades = m_shade.data();

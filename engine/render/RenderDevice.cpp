@@ -93,19 +93,19 @@ RenderDevice::~RenderDevice() {
     }
 }
 
-int RenderDevice::Width() const {
+int RenderDevice::width() const {
     int width = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, nullptr);
     return width;
 }
 
-int RenderDevice::Height() const {
+int RenderDevice::height() const {
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, nullptr, &height);
     return height;
 }
 
-bool RenderDevice::IsFullscreen() const {
+bool RenderDevice::isFullscreen() const {
     return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
@@ -174,9 +174,9 @@ void RenderDevice::EndFrame() {
 }
 
 Image RenderDevice::ReadFrame() const {
-    Image frame(Width(), Height());
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
-                             frame.Width() * static_cast<int>(sizeof(Color32))) != 0) {
+    Image frame(width(), height());
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
+                             frame.width() * static_cast<int>(sizeof(Color32))) != 0) {
         Log::Error(SdlError("Cannot read the frame back"));
         return {};
     }

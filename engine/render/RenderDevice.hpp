@@ -48,14 +48,14 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    bool IsHeadless() const { return m_window == nullptr; }
+    bool isHeadless() const { return m_window == nullptr; }
     // The render target's size in pixels, which follows the window when it is resized.
-    int Width() const;
-    int Height() const;
+    int width() const;
+    int height() const;
 
-    bool IsFullscreen() const;
+    bool isFullscreen() const;
     void SetFullscreen(bool fullscreen);
-    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    void ToggleFullscreen() { SetFullscreen(!isFullscreen()); }
 
     void BeginFrame();
     // Fills the whole target.
@@ -64,13 +64,13 @@ public:
     void Draw(const DrawList& drawList, const Affine2D& toTarget);
     void EndFrame();
     // Statistics of the frame begun last, counted up to now.
-    const FrameStats& Stats() const { return m_stats; }
+    const FrameStats& stats() const { return m_stats; }
 
     // The pixels drawn so far in this frame; headless also the finished frame after EndFrame.
     Image ReadFrame() const;
     // Saves the next frame as a PNG at the end of its drawing (just before it is presented).
     void RequestScreenshot(std::filesystem::path path) { m_screenshotPath = std::move(path); }
-    bool ScreenshotRequested() const { return m_screenshotPath.has_value(); }
+    bool isScreenshotRequested() const { return m_screenshotPath.has_value(); }
 
 private:
     // A device with a window also holds a reference on SDL's video subsystem.

@@ -49,22 +49,22 @@ float AlignmentFraction(TextAlignment alignment) {
 } // namespace
 
 TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style)
-    : m_atlas(font.Atlas().get()) {
+    : m_atlas(font.atlas().get()) {
     std::u32string text = DecodeUtf8(utf8);
     std::erase(text, U'\r');
     const std::vector<Line> lines = SplitLines(font, text);
 
-    const float lineStep = static_cast<float>(font.LineHeight()) * style.lineSpacing;
+    const float lineStep = static_cast<float>(font.lineHeight()) * style.lineSpacing;
     float width = 0.0f;
     for (const Line& line : lines) {
         width = std::max(width, line.width);
     }
-    m_size = {width, lineStep * static_cast<float>(lines.size() - 1) + static_cast<float>(font.Height())};
+    m_size = {width, lineStep * static_cast<float>(lines.size() - 1) + static_cast<float>(font.height())};
     const Vector2 anchor = AnchorFraction(style.anchor);
     const Vector2 origin{-anchor.x * m_size.x, anchor.y * m_size.y};
 
-    const float atlasWidth = static_cast<float>(font.Atlas()->Width());
-    const float atlasHeight = static_cast<float>(font.Atlas()->Height());
+    const float atlasWidth = static_cast<float>(font.atlas()->width());
+    const float atlasHeight = static_cast<float>(font.atlas()->height());
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const Line& line = lines[row];
         float penX = origin.x + (width - line.width) * AlignmentFraction(style.alignment);
@@ -77,7 +77,7 @@ TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style
             previous = codePoint;
             const Font::Glyph& glyph = font.GetGlyph(codePoint);
             const PixelRect& rect = glyph.atlasRect;
-            if (!rect.Empty()) {
+            if (!rect.empty()) {
                 m_quads.push_back({{penX, top - static_cast<float>(rect.height)},
                                    {penX + static_cast<float>(rect.width), top},
                                    static_cast<float>(rect.x) / atlasWidth,

@@ -50,9 +50,9 @@ public:
     TextLayout() = default;
     TextLayout(Font& font, std::string_view utf8, const TextStyle& style);
 
-    const std::vector<GlyphQuad>& Quads() const { return m_quads; }
+    const std::vector<GlyphQuad>& quads() const { return m_quads; }
     // The box around all lines, in font pixels.
-    Vector2 Size() const { return m_size; }
+    Vector2 size() const { return m_size; }
     // Appends the glyphs in `color`, with `transform` taking font pixels into the draw list's space.
     void AppendTo(DrawList& drawList, SortKey key, const Affine2D& transform, Color32 color) const;
 

@@ -19,7 +19,7 @@ protected:
 
     float RightmostEdge(const TextLayout& layout, float belowY) const {
         float right = -1e9f;
-        for (const auto& quad : layout.Quads()) {
+        for (const auto& quad : layout.quads()) {
             if (quad.max.y <= belowY) {
                 right = std::max(right, quad.max.x);
             }
@@ -40,8 +40,8 @@ TEST_F(TextLayoutTest, FontconfigFindsDejaVuAndUnknownFamiliesStillGetAFont) {
 
 TEST_F(TextLayoutTest, LatinAndCyrillicGlyphsAreRasterisedIntoTheAtlas) {
     const TextLayout layout(*m_font, "Zet \xD0\x96\xD0\xB8", {}); // "Zet Жи"
-    ASSERT_EQ(layout.Quads().size(), 5u) << "the space draws nothing";
-    for (const auto& quad : layout.Quads()) {
+    ASSERT_EQ(layout.quads().size(), 5u) << "the space draws nothing";
+    for (const auto& quad : layout.quads()) {
         EXPECT_GT(quad.max.x, quad.min.x);
         EXPECT_GT(quad.u1, quad.u0);
     }
@@ -52,9 +52,9 @@ TEST_F(TextLayoutTest, LatinAndCyrillicGlyphsAreRasterisedIntoTheAtlas) {
 
 TEST_F(TextLayoutTest, AnchorPlacesTheBoxAndAlignmentTheLines) {
     const TextLayout upperLeft(*m_font, "Wide line\nab", {});
-    const Vector2 size = upperLeft.Size();
-    EXPECT_FLOAT_EQ(size.y, static_cast<float>(m_font->LineHeight() + m_font->Height()));
-    for (const auto& quad : upperLeft.Quads()) {
+    const Vector2 size = upperLeft.size();
+    EXPECT_FLOAT_EQ(size.y, static_cast<float>(m_font->lineHeight() + m_font->height()));
+    for (const auto& quad : upperLeft.quads()) {
         EXPECT_GE(quad.min.x, -1.0f);
         EXPECT_LE(quad.max.y, 0.0f);
     }
@@ -62,13 +62,13 @@ TEST_F(TextLayoutTest, AnchorPlacesTheBoxAndAlignmentTheLines) {
     TextStyle centred;
     centred.anchor = TextAnchor::MiddleCenter;
     const TextLayout middle(*m_font, "Wide line\nab", centred);
-    EXPECT_NEAR(middle.Quads().front().min.x, upperLeft.Quads().front().min.x - size.x / 2.0f, 1e-3f);
-    EXPECT_NEAR(middle.Quads().front().max.y, upperLeft.Quads().front().max.y + size.y / 2.0f, 1e-3f);
+    EXPECT_NEAR(middle.quads().front().min.x, upperLeft.quads().front().min.x - size.x / 2.0f, 1e-3f);
+    EXPECT_NEAR(middle.quads().front().max.y, upperLeft.quads().front().max.y + size.y / 2.0f, 1e-3f);
 
     TextStyle right;
     right.alignment = TextAlignment::Right;
     const TextLayout aligned(*m_font, "Wide line\nab", right);
-    const float secondLineTop = -static_cast<float>(m_font->LineHeight());
+    const float secondLineTop = -static_cast<float>(m_font->lineHeight());
     EXPECT_NEAR(RightmostEdge(aligned, secondLineTop), RightmostEdge(aligned, 0.0f), 3.0f)
         << "both lines end at the box's right edge";
 }
@@ -80,7 +80,7 @@ TEST_F(TextLayoutTest, AppendsOneCommandOnTheFontAtlas) {
     int batches = 0;
     list.ForEachBatch({}, [&](const DrawBatch& batch) {
         ++batches;
-        EXPECT_EQ(batch.texture, m_font->Atlas().get());
+        EXPECT_EQ(batch.texture, m_font->atlas().get());
         EXPECT_EQ(batch.indices.size(), 18u);
         EXPECT_EQ(batch.vertices.front().color, (Color32{255, 0, 0, 255}));
     });
