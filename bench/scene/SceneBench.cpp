@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     std::vector<double> lensDrawTimes;
     std::vector<double> plainFrameTimes;
     std::vector<double> lensFrameTimes;
-    int batches = 0;
+    engine::FrameStats busiest;
     for (int frame = 0; frame < frames; ++frame) {
         // Headless frames are not drawn unless asked, so the frame itself times the update alone.
         const auto start = bench::Clock::now();
@@ -129,10 +129,13 @@ int main(int argc, char** argv) {
         updateTimes.push_back(bench::Milliseconds(start, updated));
         (lens->enabled() ? lensDrawTimes : plainDrawTimes).push_back(bench::Milliseconds(updated, drawn));
         (lens->enabled() ? lensFrameTimes : plainFrameTimes).push_back(bench::Milliseconds(start, drawn));
-        batches = std::max(batches, render.device().stats().batches);
+        if (render.device().stats().batches > busiest.batches) {
+            busiest = render.device().stats();
+        }
     }
-    std::printf("player playground, %dx%d headless (software renderer), frames: %d, draw calls: %d\n", width,
-                height, frames, batches);
+    std::printf("player playground, %dx%d headless (software renderer), frames: %d, draw calls: %d (%d from "
+                "tinted copies)\n",
+                width, height, frames, busiest.batches, busiest.tintedCopies);
     std::printf("median update: %.3f ms\n", bench::Median(updateTimes));
     std::printf("median drawing without the lens: %.3f ms\n", bench::Median(plainDrawTimes));
     std::printf("median drawing with the lens: %.3f ms\n", bench::Median(lensDrawTimes));

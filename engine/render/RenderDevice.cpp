@@ -1,19 +1,14 @@
 #include "engine/render/RenderDevice.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/render/BatchDrawer.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/SoftwareQuads.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <SDL.h>
 
-#include <cstddef>
-
 namespace engine {
-
-static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == offsetof(SDL_Color, a),
-              "vertex colours are handed to SDL as SDL_Color");
 
 namespace {
 
@@ -78,10 +73,13 @@ RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     : m_window(window), m_surface(surface), m_renderer(renderer),
       m_textures(std::make_unique<TextureCache>(*renderer)) {
     SDL_RendererInfo info{};
-    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_batches = std::make_unique<BatchDrawer>(*renderer, software);
 }
 
 RenderDevice::~RenderDevice() {
+    m_batches.reset();
     m_textures.reset();
     SDL_DestroyRenderer(m_renderer);
     if (m_surface != nullptr) {
@@ -134,30 +132,10 @@ void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
         if (batch.texture != nullptr && texture == nullptr) {
             return;
         }
-        const SDL_BlendMode blend =
-            batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(m_renderer, blend);
-        }
-        std::span<const std::uint32_t> indices = batch.indices;
-        if (m_software) {
-            m_softwareIndices.assign(indices.begin(), indices.end());
-            PairQuadsOnMainDiagonal(batch.vertices, m_softwareIndices);
-            indices = m_softwareIndices;
-        }
-        const Vertex& first = batch.vertices.front();
-        const int result = SDL_RenderGeometryRaw(
-            m_renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-            sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()), indices.data(),
-            static_cast<int>(indices.size()), sizeof(std::uint32_t));
-        if (result != 0 && !m_drawErrorReported) {
+        if (!m_batches->Draw(batch, texture, m_stats) && !m_drawErrorReported) {
             m_drawErrorReported = true;
             Log::Error(SdlError("Cannot draw triangles"));
         }
-        ++m_stats.batches;
-        m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
     });
 }
 
@@ -170,6 +148,7 @@ void RenderDevice::EndFrame() {
         m_screenshotPath.reset();
     }
     SDL_RenderPresent(m_renderer);
+    m_batches->EndFrame();
     m_textures->ReleaseDead();
 }
 

@@ -16,6 +16,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class BatchDrawer;
 class DrawList;
 class TextureCache;
 
@@ -27,10 +28,12 @@ struct WindowSettings {
     bool vsync = true;
 };
 
-// What one frame cost the device: the number of draw calls and triangles it sent.
+// What one frame cost the device: the number of draw calls and triangles it sent, and how many of the
+// calls drew from a tinted copy of their texture.
 struct FrameStats {
     int batches = 0;
     int triangles = 0;
+    int tintedCopies = 0;
 };
 
 // The place frames are drawn: either a resizable landscape window with an accelerated SDL renderer
@@ -80,11 +83,9 @@ private:
     SDL_Surface* m_surface;
     SDL_Renderer* m_renderer;
     std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<BatchDrawer> m_batches;
     FrameStats m_stats;
     std::optional<std::filesystem::path> m_screenshotPath;
-    bool m_software;
-    // The software renderer's copy of a batch's indices, re-paired for it.
-    std::vector<std::uint32_t> m_softwareIndices;
     bool m_drawErrorReported = false;
 };
 
