@@ -79,6 +79,9 @@ RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
 }
 
 RenderDevice::~RenderDevice() {
+    for (SDL_Texture* texture : m_writeBack) {
+        SDL_DestroyTexture(texture);
+    }
     m_batches.reset();
     m_textures.reset();
     SDL_DestroyRenderer(m_renderer);
@@ -150,6 +153,73 @@ void RenderDevice::EndFrame() {
     SDL_RenderPresent(m_renderer);
     m_batches->EndFrame();
     m_textures->ReleaseDead();
+}
+
+SDL_Surface* RenderDevice::SoftwareTarget() const {
+    if (!m_software) {
+        return nullptr;
+    }
+    // A window drawn in software is drawn straight into the window's own surface.
+    return m_window != nullptr ? SDL_GetWindowSurface(m_window) : m_surface;
+}
+
+void RenderDevice::EditFrame(std::span<const PixelRect> changed,
+                             const std::function<void(const FramePixels&)>& edit) {
+    SDL_Surface* const target = SoftwareTarget();
+    const SDL_PixelFormat* const format = target != nullptr ? target->format : nullptr;
+    if (format == nullptr || format->BytesPerPixel != 4 || format->Gmask != 0x0000FF00u ||
+        (format->Rmask | format->Bmask) != 0x00FF00FFu) {
+        EditReadBack(changed, edit);
+        return;
+    }
+    // Whatever SDL still holds back is drawn first.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+        Log::Error(SdlError("Cannot lock the frame for an image effect"));
+        return;
+    }
+    edit({static_cast<std::uint8_t*>(target->pixels), target->pitch, target->w, target->h, format->Rmask,
+          format->Bmask});
+    if (SDL_MUSTLOCK(target)) {
+        SDL_UnlockSurface(target);
+    }
+}
+
+void RenderDevice::EditReadBack(std::span<const PixelRect> changed,
+                                const std::function<void(const FramePixels&)>& edit) {
+    Image frame = ReadFrame();
+    if (frame.empty()) {
+        return;
+    }
+    const FramePixels pixels = FramePixels::Of(frame);
+    edit(pixels);
+    m_writeBack.resize(std::max(m_writeBack.size(), changed.size()), nullptr);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        const PixelRect& area = changed[i];
+        if (area.empty()) {
+            continue;
+        }
+        SDL_Texture*& texture = m_writeBack[i];
+        int width = 0;
+        int height = 0;
+        if (texture != nullptr && (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+                                   width != area.width || height != area.height)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture == nullptr) {
+            texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        area.width, area.height);
+            if (texture == nullptr) {
+                Log::Error(SdlError("Cannot make a texture to draw an image effect back"));
+                return;
+            }
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+        SDL_UpdateTexture(texture, nullptr, pixels.data + area.y * pixels.pitch + area.x * 4, pixels.pitch);
+        const SDL_Rect where{area.x, area.y, area.width, area.height};
+        SDL_RenderCopy(m_renderer, texture, nullptr, &where);
+    }
 }
 
 Image RenderDevice::ReadFrame() const {

@@ -2,17 +2,22 @@
 
 #include "engine/core/Affine2D.hpp"
 #include "engine/render/Color32.hpp"
+#include "engine/render/FramePixels.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PixelRect.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -69,6 +74,10 @@ public:
     // Statistics of the frame begun last, counted up to now.
     const FrameStats& stats() const { return m_stats; }
 
+    // Lets `edit` change the frame drawn so far in place, as CPU image effects do. On SDL's software
+    // renderer `edit` works on the frame itself; elsewhere on a copy read back from it, whose `changed`
+    // areas are then drawn back over the frame.
+    void EditFrame(std::span<const PixelRect> changed, const std::function<void(const FramePixels&)>& edit);
     // The pixels drawn so far in this frame; headless also the finished frame after EndFrame.
     Image ReadFrame() const;
     // Saves the next frame as a PNG at the end of its drawing (just before it is presented).
@@ -78,6 +87,10 @@ public:
 private:
     // A device with a window also holds a reference on SDL's video subsystem.
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    // The surface SDL's software renderer draws into; none for other renderers.
+    SDL_Surface* SoftwareTarget() const;
+    void EditReadBack(std::span<const PixelRect> changed,
+                      const std::function<void(const FramePixels&)>& edit);
 
     SDL_Window* m_window;
     SDL_Surface* m_surface;
@@ -86,6 +99,9 @@ private:
     std::unique_ptr<BatchDrawer> m_batches;
     FrameStats m_stats;
     std::optional<std::filesystem::path> m_screenshotPath;
+    bool m_software = false;
+    // The textures that draw edited areas of a read-back frame back, one per area, kept between frames.
+    std::vector<SDL_Texture*> m_writeBack;
     bool m_drawErrorReported = false;
 };
 
