@@ -16,8 +16,9 @@ class Texture;
 
 // A TrueType font rasterised at one pixel size. Glyphs are drawn into the font's atlas texture the
 // first time they are asked for, so any script the font covers works (Latin and Cyrillic with DejaVu
-// Sans). Glyphs are white with their coverage in alpha: vertex colours tint text, and all text of one
-// font goes to the device in one batch.
+// Sans). The atlas starts with room for one glyph and doubles whenever a new glyph finds none, so it
+// holds only the glyphs actually drawn; places in it never move. Glyphs are white with their coverage in
+// alpha: vertex colours tint text, and all text of one font goes to the device in one batch.
 class Font {
 public:
     // One glyph: where it lies in the atlas (empty for blanks) and how far the pen moves after it, in
@@ -48,6 +49,8 @@ public:
 private:
     Font(_TTF_Font* font, int pixelSize, int atlasSide);
     Glyph Rasterise(char32_t codePoint);
+    // False once the atlas is as large as it may be.
+    bool GrowAtlas();
     char32_t Provided(char32_t codePoint) const;
 
     _TTF_Font* m_font;

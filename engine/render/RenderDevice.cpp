@@ -187,11 +187,10 @@ void RenderDevice::EditFrame(std::span<const PixelRect> changed,
 
 void RenderDevice::EditReadBack(std::span<const PixelRect> changed,
                                 const std::function<void(const FramePixels&)>& edit) {
-    Image frame = ReadFrame();
-    if (frame.empty()) {
+    if (!ReadFrameInto(m_readBack)) {
         return;
     }
-    const FramePixels pixels = FramePixels::Of(frame);
+    const FramePixels pixels = FramePixels::Of(m_readBack);
     edit(pixels);
     m_writeBack.resize(std::max(m_writeBack.size(), changed.size()), nullptr);
     for (std::size_t i = 0; i < changed.size(); ++i) {
@@ -223,13 +222,20 @@ void RenderDevice::EditReadBack(std::span<const PixelRect> changed,
 }
 
 Image RenderDevice::ReadFrame() const {
-    Image frame(width(), height());
+    Image frame;
+    return ReadFrameInto(frame) ? frame : Image{};
+}
+
+bool RenderDevice::ReadFrameInto(Image& frame) const {
+    if (frame.width() != width() || frame.height() != height()) {
+        frame = Image(width(), height());
+    }
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
                              frame.width() * static_cast<int>(sizeof(Color32))) != 0) {
         Log::Error(SdlError("Cannot read the frame back"));
-        return {};
+        return false;
     }
-    return frame;
+    return true;
 }
 
 } // namespace engine

@@ -91,6 +91,8 @@ private:
     SDL_Surface* SoftwareTarget() const;
     void EditReadBack(std::span<const PixelRect> changed,
                       const std::function<void(const FramePixels&)>& edit);
+    // Reads the frame into `frame`, which is made the frame's size; false (logged) when SDL cannot.
+    bool ReadFrameInto(Image& frame) const;
 
     SDL_Window* m_window;
     SDL_Surface* m_surface;
@@ -100,7 +102,9 @@ private:
     FrameStats m_stats;
     std::optional<std::filesystem::path> m_screenshotPath;
     bool m_software = false;
-    // The textures that draw edited areas of a read-back frame back, one per area, kept between frames.
+    // A frame read back for editing, and the textures that draw its edited areas back (one per area),
+    // kept between frames.
+    Image m_readBack;
     std::vector<SDL_Texture*> m_writeBack;
     bool m_drawErrorReported = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Affine2D.hpp"
 #include "engine/render/Color32.hpp"
+#include "engine/render/PixelRect.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -42,9 +43,9 @@ struct TextStyle {
 class TextLayout {
 public:
     struct GlyphQuad {
-        Vector2 min;          // bottom-left, font pixels
-        Vector2 max;          // top-right
-        float u0, v0, u1, v1; // atlas coordinates of the top-left and bottom-right corners
+        Vector2 min;         // bottom-left, font pixels
+        Vector2 max;         // top-right
+        PixelRect atlasRect; // the glyph's image in the font's atlas, which may grow after the layout
     };
 
     TextLayout() = default;

@@ -37,6 +37,9 @@ public:
 
     // Copies `source` into the pixels with its top-left corner at (x, y).
     void Write(const Image& source, int x, int y);
+    // Makes the texture `width` x `height` (no smaller than it is), its pixels kept at the top-left and
+    // the new ones `fill`.
+    void Grow(int width, int height, Color32 fill);
 
 private:
     Image m_pixels;

@@ -43,7 +43,7 @@ TEST_F(TextLayoutTest, LatinAndCyrillicGlyphsAreRasterisedIntoTheAtlas) {
     ASSERT_EQ(layout.quads().size(), 5u) << "the space draws nothing";
     for (const auto& quad : layout.quads()) {
         EXPECT_GT(quad.max.x, quad.min.x);
-        EXPECT_GT(quad.u1, quad.u0);
+        EXPECT_FALSE(quad.atlasRect.empty());
     }
     EXPECT_NE(m_font->GetGlyph(U'\u0416').atlasRect, m_font->GetGlyph(U'Z').atlasRect);
     // A code point the font lacks falls back to the replacement glyph instead of nothing.
@@ -85,6 +85,32 @@ TEST_F(TextLayoutTest, AppendsOneCommandOnTheFontAtlas) {
         EXPECT_EQ(batch.vertices.front().color, (Color32{255, 0, 0, 255}));
     });
     EXPECT_EQ(batches, 1);
+}
+
+TEST_F(TextLayoutTest, TheAtlasGrowsWithTheGlyphsDrawnAndEarlierTextStillFindsItsGlyphs) {
+    const auto font = Font::LoadFamily("DejaVu Sans", 96);
+    ASSERT_TRUE(font);
+    const TextLayout title(*font, "ZET", {});
+    const int firstArea = font->atlas()->width() * font->atlas()->height();
+    EXPECT_LE(firstArea, 512 * 512) << "three glyphs take a small sheet, whatever the font's size";
+    std::string alphabet;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        alphabet += letter;
+    }
+    const TextLayout more(*font, alphabet + "\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94", {}); // + "АБВГД"
+    EXPECT_GT(font->atlas()->width() * font->atlas()->height(), firstArea);
+
+    // The title, laid out before the atlas grew, still maps its corners onto its glyphs' pixels.
+    DrawList list;
+    title.AppendTo(list, {}, Affine2D{}, {255, 255, 255, 255});
+    list.ForEachBatch({}, [&](const DrawBatch& batch) {
+        const PixelRect& z = font->GetGlyph(U'Z').atlasRect;
+        const Vertex& topLeft = batch.vertices.front();
+        EXPECT_FLOAT_EQ(topLeft.u * static_cast<float>(font->atlas()->width()), static_cast<float>(z.x));
+        EXPECT_FLOAT_EQ(topLeft.v * static_cast<float>(font->atlas()->height()), static_cast<float>(z.y));
+        const Color32 inside = font->atlas()->pixels().At(z.x + z.width / 2, z.y + z.height / 2);
+        EXPECT_EQ(inside.a, 255) << "the middle of Z's diagonal stroke is covered";
+    });
 }
 
 } // namespace
