@@ -52,11 +52,13 @@ bool BatchDrawer::Draw(const DrawBatch& batch, SDL_Texture* texture, FrameStats&
 }
 
 bool BatchDrawer::DrawSoftware(const DrawBatch& batch, SDL_Texture* texture, FrameStats& stats) {
+    m_vertices.assign(batch.vertices.begin(), batch.vertices.end());
     m_indices.assign(batch.indices.begin(), batch.indices.end());
-    PairQuadsOnMainDiagonal(batch.vertices, m_indices);
+    FitQuadsToSoftwareRenderer(m_vertices, m_indices);
+    const std::span<const Vertex> vertices = m_vertices;
     const std::span<const std::uint32_t> indices = m_indices;
     if (texture == nullptr) {
-        return Submit(nullptr, batch.blend, batch.vertices, indices, false, stats);
+        return Submit(nullptr, batch.blend, vertices, indices, false, stats);
     }
     const Texture& source = *batch.texture;
     const float worthwhile =
@@ -66,11 +68,11 @@ bool BatchDrawer::DrawSoftware(const DrawBatch& batch, SDL_Texture* texture, Fra
     std::size_t start = 0;
     while (start < indices.size()) {
         // The stretch of triangles from `start` that share the first one's uniform colour.
-        const TriangleColour first = ColourOf(batch.vertices, &indices[start]);
+        const TriangleColour first = ColourOf(vertices, &indices[start]);
         float area = first.area;
         std::size_t end = start + 3;
         while (first.uniform && end < indices.size()) {
-            const TriangleColour next = ColourOf(batch.vertices, &indices[end]);
+            const TriangleColour next = ColourOf(vertices, &indices[end]);
             if (!next.uniform || next.color != first.color) {
                 break;
             }
@@ -82,20 +84,18 @@ bool BatchDrawer::DrawSoftware(const DrawBatch& batch, SDL_Texture* texture, Fra
                                       : nullptr;
         if (copy != nullptr) {
             if (unsent < start) {
-                ok = Submit(texture, batch.blend, batch.vertices, indices.subspan(unsent, start - unsent),
-                            false, stats) &&
+                ok = Submit(texture, batch.blend, vertices, indices.subspan(unsent, start - unsent), false,
+                            stats) &&
                      ok;
             }
-            ok =
-                Submit(copy, batch.blend, batch.vertices, indices.subspan(start, end - start), true, stats) &&
-                ok;
+            ok = Submit(copy, batch.blend, vertices, indices.subspan(start, end - start), true, stats) && ok;
             ++stats.tintedCopies;
             unsent = end;
         }
         start = end;
     }
     if (unsent < indices.size()) {
-        ok = Submit(texture, batch.blend, batch.vertices, indices.subspan(unsent), false, stats) && ok;
+        ok = Submit(texture, batch.blend, vertices, indices.subspan(unsent), false, stats) && ok;
     }
     return ok;
 }

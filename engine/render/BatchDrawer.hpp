@@ -15,8 +15,8 @@ namespace engine {
 struct FrameStats;
 class TintedCopies;
 
-// Hands a device's batches to its SDL renderer. On SDL's software renderer it first re-pairs quads for
-// it (see `PairQuadsOnMainDiagonal`), then draws every stretch of triangles that share one colour other
+// Hands a device's batches to its SDL renderer. On SDL's software renderer it first fits the quads to
+// it (see `FitQuadsToSoftwareRenderer`), then draws every stretch of triangles that share one colour other
 // than opaque white from a copy of the texture in that colour (see `TintedCopies`) whenever the stretch
 // covers enough pixels for the copy to pay, since SDL copies an untinted picture several times faster.
 class BatchDrawer {
@@ -39,7 +39,9 @@ private:
 
     SDL_Renderer& m_renderer;
     std::unique_ptr<TintedCopies> m_tintedCopies; // on the software renderer only
-    std::vector<std::uint32_t> m_indices;         // the batch's indices, re-paired; reused
+    // The batch's vertices and indices, fitted to the software renderer; reused.
+    std::vector<Vertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
     // Opaque white vertices whose colours stand in for a batch's own (SDL's software renderer reads
     // texture coordinates with the colours' stride, so the colours cannot be one shared value).
     std::vector<Vertex> m_whiteVertices;
