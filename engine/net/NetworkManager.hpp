@@ -8,10 +8,10 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Subscription.hpp"
 #include "engine/net/ENetServer.hpp"
 #include "engine/net/TransportEvent.hpp"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,10 +82,9 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     ENetServerSettings ServerSettings() const;
 
-    std::vector<std::function<void()>> m_unsubscribe;
+    std::vector<Subscription> m_subscriptions;
     std::size_t m_nextStartPosition = 0;
 };
 

@@ -38,7 +38,7 @@ public:
 private:
     std::unique_ptr<NetworkServer> m_server;
     std::unique_ptr<NetworkClient> m_client;
-    Event<Scene&>::Token m_sceneLoadedToken = 0;
+    Subscription m_sceneLoaded;
 };
 
 } // namespace engine

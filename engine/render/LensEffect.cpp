@@ -1,5 +1,7 @@
 #include "engine/render/LensEffect.hpp"
 
+#include "engine/core/Assert.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,6 +138,9 @@ std::array<PixelRect, 4> LensEffect::ChangedAreas(const Settings& settings, int 
 }
 
 void LensEffect::Apply(const Settings& settings, const FramePixels& frame) {
+    ZET_ASSERT((frame.redMask | frame.blueMask) == RED_BLUE && frame.redMask != frame.blueMask,
+               "LensEffect::Apply needs red and blue in a pixel's lowest and third byte; read other formats "
+               "back as RGBA");
     Prepare(settings, frame.width, frame.height);
     if (m_untouched == PixelRect{0, 0, frame.width, frame.height}) {
         return;

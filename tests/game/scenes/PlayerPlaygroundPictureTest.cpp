@@ -4,7 +4,7 @@
 
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "engine/render/Image.hpp"
 
@@ -55,10 +55,10 @@ std::string FindThinLine(const engine::Image& frame, bool rows) {
 class PlayerPlaygroundPicture : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(PlayerPlaygroundPicture, ShowsNoSeamBetweenTilesOnAnyFrame) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     const ScreenSize size = GetParam();
     // A host on a port of its own, so runs side by side never compete for the default one.
-    ChildProcess zet({std::string(ZET_BINARY_DIR) + "/bin/zet", "--headless", "--scene", "PlayerPlayground",
+    ChildProcess zet({ChildProcess::BuiltProgram("zet"), "--headless", "--scene", "PlayerPlayground",
                       "--frames", "80", "--screenshot-every", "20", "--screenshot-dir",
                       (folder / "shots").string(), "--width", std::to_string(size.width), "--height",
                       std::to_string(size.height), "--host", std::to_string(FreePort()), "--data-dir",
