@@ -42,15 +42,16 @@ SDL_Texture* TintedCopies::Find(const Texture& texture, Color32 color) {
     }
     if (entry.version != texture.version()) {
         // The pixels changed: the colour is asked for afresh.
-        if (entry.handle != nullptr) {
-            SDL_DestroyTexture(entry.handle);
-            entry.handle = nullptr;
-        }
+        Free(entry);
         entry.version = texture.version();
         return nullptr;
     }
-    if (entry.handle == nullptr && askedLastFrame) {
+    const auto pixels =
+        static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+    if (entry.handle == nullptr && askedLastFrame && m_heldPixels + pixels <= MAX_PIXELS) {
         entry.handle = Make(texture, color);
+        entry.pixels = entry.handle != nullptr ? pixels : 0;
+        m_heldPixels += entry.pixels;
     }
     return entry.handle;
 }
@@ -84,17 +85,25 @@ SDL_Texture* TintedCopies::Make(const Texture& texture, Color32 color) const {
     return copy;
 }
 
+void TintedCopies::Free(Entry& entry) {
+    if (entry.handle != nullptr) {
+        SDL_DestroyTexture(entry.handle);
+        entry.handle = nullptr;
+    }
+    m_heldPixels -= entry.pixels;
+    entry.pixels = 0;
+}
+
 void TintedCopies::EndFrame() {
-    std::erase_if(m_entries, [this](const auto& item) {
-        const Entry& entry = item.second;
+    for (auto position = m_entries.begin(); position != m_entries.end();) {
+        Entry& entry = position->second;
         if (entry.lastFrame == m_frame && !entry.owner.expired()) {
-            return false;
+            ++position;
+            continue;
         }
-        if (entry.handle != nullptr) {
-            SDL_DestroyTexture(entry.handle);
-        }
-        return true;
-    });
+        Free(entry);
+        position = m_entries.erase(position);
+    }
     ++m_frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Color32.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,8 +22,11 @@ class Texture;
 // with that colour already applied, to be drawn with white vertices: the same picture up to rounding.
 // A copy is made on the second frame in a row that asks for it, so a colour that changes every frame (a
 // fading puff) never pays for one, and it is freed after a frame without it or when the texture dies.
+// Copies hold at most MAX_PIXELS between them; colours beyond that are drawn tinted by SDL.
 class TintedCopies {
 public:
+    static constexpr std::size_t MAX_PIXELS = 8u << 20; // 32 MiB of RGBA
+
     explicit TintedCopies(SDL_Renderer& renderer);
     ~TintedCopies();
     TintedCopies(const TintedCopies&) = delete;
@@ -39,15 +43,18 @@ private:
         std::weak_ptr<const Texture> owner;
         std::uint64_t version = 0;
         SDL_Texture* handle = nullptr;
+        std::size_t pixels = 0;
         std::uint64_t lastFrame = 0;
     };
     using Key = std::pair<std::uint64_t, std::uint32_t>;
 
     SDL_Texture* Make(const Texture& texture, Color32 color) const;
+    void Free(Entry& entry);
 
     SDL_Renderer& m_renderer;
     std::map<Key, Entry> m_entries;
     std::uint64_t m_frame = 1;
+    std::size_t m_heldPixels = 0;
 };
 
 } // namespace engine

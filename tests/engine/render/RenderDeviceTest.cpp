@@ -61,6 +61,19 @@ TEST_F(RenderDeviceTest, HeadlessDrawsPlainAndTexturedTrianglesWithVertexColours
     EXPECT_NEAR(right.g, 128, 2);
 }
 
+TEST_F(RenderDeviceTest, TilesThatMeetBetweenPixelsLeaveNoGap) {
+    const auto texture = Texture::Create(Image(4, 4, WHITE), TextureFilter::Point);
+    // Two tiles 19.7 pixels wide side by side from x = 0.6: cutting each one's position and width to
+    // whole pixels on its own would leave column 19 empty.
+    m_list.AppendQuad({}, texture.get(), BlendMode::Alpha, PixelQuad(0.6f, 0.0f, 20.3f, 32.0f, WHITE));
+    m_list.AppendQuad({}, texture.get(), BlendMode::Alpha, PixelQuad(20.3f, 0.0f, 40.0f, 32.0f, WHITE));
+    const Image frame = DrawFrame();
+    for (int x = 0; x < 40; ++x) {
+        EXPECT_EQ(frame.At(x, 16), WHITE) << "column " << x;
+    }
+    EXPECT_EQ(frame.At(40, 16), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(RenderDeviceTest, HigherSortingLayerCoversLowerWhateverTheSubmissionOrder) {
     m_list.AppendQuad({2, 0}, nullptr, BlendMode::Alpha, PixelQuad(0, 0, 40, 32, BLUE));
     m_list.AppendQuad({1, 7}, nullptr, BlendMode::Alpha, PixelQuad(20, 0, 64, 32, RED));
