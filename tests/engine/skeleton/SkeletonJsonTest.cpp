@@ -67,13 +67,13 @@ TEST(SkeletonJson, ReadsBonesSlotsSkinsEventsAnimationsAndMixes) {
 TEST(SkeletonJson, PacksEveryImageOnceIntoOneAtlas) {
     const auto data = test::LoadTestSkeleton();
     ASSERT_TRUE(data->atlas());
-    EXPECT_EQ(data->atlas()->Width(), 256) << "the smallest sheet holds eight 4x4 images";
+    EXPECT_EQ(data->atlas()->width(), 256) << "the smallest sheet holds eight 4x4 images";
     const auto round = data->FindSkin("head_round")->GetAttachment(1, "head");
     const auto square = data->FindSkin("head_square")->GetAttachment(1, "head");
     EXPECT_NE(round->u0(), square->u0()) << "different images get different regions";
     EXPECT_NEAR((round->u1() - round->u0()) * 256.0f, 4.0f, 1e-4f);
     EXPECT_NEAR((round->v1() - round->v0()) * 256.0f, 4.0f, 1e-4f);
-    EXPECT_EQ(data->atlas()->Pixels().At(static_cast<int>(round->u0() * 256.0f) + 1,
+    EXPECT_EQ(data->atlas()->pixels().At(static_cast<int>(round->u0() * 256.0f) + 1,
                                          static_cast<int>(round->v0() * 256.0f) + 1),
               (Color32{255, 255, 255, 255}));
 }
