@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "game/player/Controller2D.hpp"
+#include "game/player/MovementAssist.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerAnimation.hpp"
 #include "game/player/PlayerBodyFollower.hpp"
@@ -128,5 +129,6 @@ void BuildPlayer(engine::GameObject& root) {
     controller.m_collisionMask = 1 << GROUND_LAYER;
     TunePlayer(root.AddComponent<Kelp::Player>());
     root.AddComponent<Kelp::PlayerInput>();
+    root.AddComponent<MovementAssist>();
     AddFeedback(root);
 }
