@@ -6,6 +6,7 @@
 #include "game/core/utils/ComponentExtensions.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/player/Player.hpp"
+#include "game/world/health/Health.hpp"
 
 using Kelp::PlayerState;
 
@@ -17,6 +18,9 @@ void PlayerParticles::Start() {
     if (Kelp::Player* const player = m_player.get()) {
         m_stateListener = player->OnStateChanged.Add(
             [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); });
+    }
+    if (Health* const health = GetComponent<Health>()) {
+        m_diedListener = health->Died.Add([this] { OnDie(); });
     }
 }
 
