@@ -16,8 +16,11 @@ void PlayerHitFlash::OnDamageApplied() {
     if (engine::AudioSource* const source = m_soundSource.get(); source != nullptr && m_hitSound) {
         source->PlayOneShot(m_hitSound);
     }
-    StopRoutine("Flash");
-    StartRoutine("Flash", Flash());
+    // A player already hidden (its removal overtook the hit) shows nothing.
+    if (isActiveAndEnabled()) {
+        StopRoutine("Flash");
+        StartRoutine("Flash", Flash());
+    }
 }
 
 engine::Routine PlayerHitFlash::Flash() {

@@ -54,5 +54,7 @@ void PlayerParticles::OnStateChanged(PlayerState last, PlayerState next) {
 void PlayerParticles::OnDie() {
     if (SceneEffects* const effects = SceneEffects::SceneInstance()) {
         effects->PlayBlood(transform().position());
+        engine::EventRecorder::Record("feedback",
+                                      {{"event", "death"}, {"netId", m_player ? m_player->netId() : 0}});
     }
 }

@@ -100,6 +100,8 @@ void AddSounds(engine::GameObject& root, bool throwable) {
 // kept as a still model under the weapon that its effects copy under the level root when it fires.
 engine::ParticleSystem& AddBlast(engine::GameObject& root) {
     engine::GameObject& blast = engine::GameObject::Create("Blast", &root.transform());
+    // A little above the object's origin, so no spark starts inside the floor it lies on.
+    blast.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     auto& smoke = blast.AddComponent<engine::ParticleSystem>();
     smoke.settings() = BlastParticles::Smoke();
     smoke.setSortingOrder(BlastParticles::SORTING_ORDER);
