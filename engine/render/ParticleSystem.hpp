@@ -77,7 +77,7 @@ public:
     void Simulate(float deltaTime);
 
     // Emitting, or particles still alive.
-    bool IsAlive() const { return m_emitting || !m_particles.empty(); }
+    bool isAlive() const { return m_emitting || !m_particles.empty(); }
     bool isEmitting() const { return m_emitting; }
     bool isPaused() const { return m_paused; }
     bool isPlaying() const { return m_emitting && !m_paused; }
@@ -118,7 +118,7 @@ private:
     // ends the particles that hit and reports the hits.
     void Collide(const std::vector<Vector2>& before);
     // The pull of gravity in the simulation space, units per second squared.
-    Vector2 SimulationGravity() const;
+    Vector2 simulationGravity() const;
     void FinishIfDone();
     void RecomputeBounds();
     // Gives the live particles to a new object that lets them finish, for an emitter being destroyed.

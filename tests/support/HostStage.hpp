@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with a physics world and a silent audio device that runs a host on loopback: a
+// A headless engine over a data folder of its own with a physics world and a silent audio device that runs a host on loopback: a
 // server with its own client, as every game runs, for tests of networked game components. Objects
 // the test builds are spawned on the server with `Spawn`; one frame is one physics step.
 
@@ -13,10 +13,10 @@
 #include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 class HostStage {
@@ -66,5 +66,5 @@ public:
     }
 
 private:
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-host-stage"}};
+    HeadlessEngine m_engine;
 };

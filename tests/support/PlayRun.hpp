@@ -4,6 +4,7 @@
 // it wrote. Play tests derive from it with their scene.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,24 +19,12 @@ class PlayRun : public ::testing::Test {
 protected:
     using json = nlohmann::json;
 
-    PlayRun(std::string scene, std::string folderPrefix)
-        : m_scene(std::move(scene)), m_folderPrefix(std::move(folderPrefix)) {}
-
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   (m_folderPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
+    explicit PlayRun(std::string scene) : m_scene(std::move(scene)) {}
 
     // The run `name`: events in `name`.jsonl, the dump in `name`.json, its output in `name`.txt.
     std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
                                            const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments = {"/bin/sh",
-                                              "-c",
-                                              "exec \"$0\" \"$@\" >'" + Path(name + ".txt").string() +
-                                                  "' 2>&1",
-                                              std::string(ZET_BINARY_DIR) + "/bin/zet",
+        std::vector<std::string> arguments = {ChildProcess::BuiltProgram("zet"),
                                               "--headless",
                                               "--delta",
                                               "0.02",
@@ -50,7 +39,7 @@ protected:
                                               "--data-dir",
                                               Path(name + "-data").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return std::make_unique<ChildProcess>(arguments);
+        return std::make_unique<ChildProcess>(arguments, Path(name + ".txt"));
     }
 
     std::filesystem::path Path(const std::string& name) const { return m_folder / name; }
@@ -121,6 +110,5 @@ private:
     }
 
     std::string m_scene;
-    std::string m_folderPrefix;
-    std::filesystem::path m_folder;
+    const TestFolder m_folder;
 };

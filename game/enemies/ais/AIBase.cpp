@@ -1,12 +1,11 @@
 #include "game/enemies/ais/AIBase.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/enemies/detectors/DetectorBase.hpp"
 #include "game/enemies/effects/Signal.hpp"
 #include "game/enemies/effects/SpriteSwitcher.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
-
-#include <cassert>
 
 void AIBase::Awake() {
     m_detector = GetComponent<DetectorBase>();
@@ -16,8 +15,8 @@ void AIBase::Awake() {
 }
 
 void AIBase::Update() {
-    assert(m_tickRate >= 1 &&
-           "An AI's tick rate is the number of frames between its steps: set it to 1 or more");
+    ZET_ASSERT(m_tickRate >= 1,
+               "An AI's tick rate is the number of frames between its steps: set it to 1 or more");
     const std::int32_t count = m_tickCount++;
     if (count % m_tickRate == 0) {
         AIIteration();

@@ -1,5 +1,6 @@
 #include "game/enemies/detectors/DetectorBase.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkServer.hpp"
@@ -9,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
@@ -33,7 +33,7 @@ void DetectorBase::FixedUpdate() {
     if (!engine::NetworkServer::active() || !isServer()) {
         return;
     }
-    assert(m_tickRate >= 1 && "A detector's tick rate is the number of physics steps between its passes");
+    ZET_ASSERT(m_tickRate >= 1, "A detector's tick rate is the number of physics steps between its passes");
     const std::int32_t count = m_tickCount++;
     if (count % m_tickRate == 0) {
         Pass();

@@ -35,7 +35,7 @@ const fs::path SCRIPTS = fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts";
 
 class PlayerPlay : public PlayRun {
 protected:
-    PlayerPlay() : PlayRun("PlayerPlayground", "zet-player-") {}
+    PlayerPlay() : PlayRun("PlayerPlayground") {}
 
     std::vector<json> PlayerEvents(const std::string& name) const { return Events(name, "player"); }
     // The players of a run's dump, each its object's record.

@@ -115,7 +115,7 @@ TEST_F(Items, AThrownBombBurnsAndBlowsUpAfterItsDelayLeavingTheBlastBehind) {
     EXPECT_FALSE(object) << "the bomb is gone";
     engine::Transform* const blast = Root::Transform().Find("Blast");
     ASSERT_NE(blast, nullptr) << "its smoke and sparks go on under the level root";
-    EXPECT_TRUE(blast->GetComponent<engine::ParticleSystem>()->IsAlive());
+    EXPECT_TRUE(blast->GetComponent<engine::ParticleSystem>()->isAlive());
 }
 
 } // namespace

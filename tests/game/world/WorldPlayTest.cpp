@@ -24,7 +24,7 @@ const fs::path SCRIPTS = fs::path(ZET_SOURCE_DIR) / "tests/game/world/scripts";
 
 class WorldPlay : public PlayRun {
 protected:
-    WorldPlay() : PlayRun("WorldPlayground", "zet-world-") {}
+    WorldPlay() : PlayRun("WorldPlayground") {}
 
     // The events of a run that are about the world: hands, health, explosions, the bus.
     std::vector<json> WorldEvents(const std::string& run) const {
