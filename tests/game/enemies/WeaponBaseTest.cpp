@@ -1,6 +1,7 @@
 #include "EnemyStage.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
+#include "game/enemies/weapons/FireOnDie.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,24 @@ TEST_F(WeaponCycle, WhereNoServerRunsARequestOnlyWarns) {
         log->Contains(engine::LogLevel::Warning,
                       "[Server] function 'System.Void WeaponBase::ServerFire()' called when server was "
                       "not active"));
+}
+
+TEST(FireOnDie, AnObjectFiresItsWeaponWhenItsHealthDies) {
+    EnemyStage stage;
+    engine::GameObject& object = engine::GameObject::Create("Turret");
+    object.SetActive(false);
+    object.AddComponent<engine::NetworkIdentity>();
+    object.AddComponent<Health>().m_maxValue = 2;
+    auto& weapon = object.AddComponent<CountingWeapon>();
+    object.AddComponent<FireOnDie>();
+    object.SetActive(true);
+    stage.Spawn(object);
+    object.GetComponent<Health>()->ApplyDamage(1, DamageType::Kinetic);
+    stage.RunFrames(3);
+    EXPECT_EQ(weapon.shots, 0);
+    object.GetComponent<Health>()->ApplyDamage(1, DamageType::Kinetic);
+    stage.RunFrames(3);
+    EXPECT_EQ(weapon.shots, 1);
 }
 
 } // namespace
