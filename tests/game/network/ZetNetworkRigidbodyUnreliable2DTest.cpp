@@ -1,6 +1,7 @@
 #include "game/network/ZetNetworkRigidbodyUnreliable2D.hpp"
 
 #include "tests/support/HostStage.hpp"
+#include "tests/support/RemoteOwner.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -36,17 +37,6 @@ TEST(ZetNetworkRigidbodyUnreliable2D, ThePeersThatSimulateABodyFollowTheSyncDire
         EXPECT_EQ(ZetNetworkRigidbodyUnreliable2D::SimulatesHere(c.side), c.simulates) << c.peer;
     }
 }
-
-// A connection the server has not accepted, standing in for a remote client that owns a body.
-class RemoteOwner final : public engine::NetworkConnection {
-public:
-    RemoteOwner() : NetworkConnection(77) {}
-    std::string address() const override { return "remote"; }
-    void Disconnect(engine::DisconnectReason) override {}
-
-protected:
-    void SendPacket(engine::NetChannel, std::span<const std::uint8_t>) override {}
-};
 
 class SyncedBody : public ::testing::Test {
 protected:

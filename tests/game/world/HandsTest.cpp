@@ -1,5 +1,7 @@
 #include "CarrierStage.hpp"
 
+#include "tests/support/RemoteOwner.hpp"
+
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/skeleton/SkeletonRenderer.hpp"
 
@@ -9,17 +11,6 @@ namespace {
 
 using engine::LogLevel;
 using engine::Vector2;
-
-// A connection the server has not accepted, standing in for a remote client that owns an item.
-class RemoteOwner final : public engine::NetworkConnection {
-public:
-    RemoteOwner() : NetworkConnection(77) {}
-    std::string address() const override { return "remote"; }
-    void Disconnect(engine::DisconnectReason) override {}
-
-protected:
-    void SendPacket(engine::NetChannel, std::span<const std::uint8_t>) override {}
-};
 
 TEST(Hands, TheCarryPointFollowsTheCarryBoneAndAMissingBoneIsReported) {
     CarrierStage stage;
