@@ -1,7 +1,8 @@
 #pragma once
-// A headless engine over a data folder of its own with a physics world and a silent audio device that runs a host on loopback: a
-// server with its own client, as every game runs, for tests of networked game components. Objects
-// the test builds are spawned on the server with `Spawn`; one frame is one physics step.
+// A headless engine over a data folder of its own, with a physics world and a silent audio device,
+// that runs a host on loopback: a server with its own client, as every game runs, for tests of
+// networked game components. Objects the test builds are spawned on the server with `Spawn`; one
+// frame is one physics step.
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
