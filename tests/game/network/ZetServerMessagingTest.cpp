@@ -1,5 +1,6 @@
 #include "game/network/ZetServerMessaging.hpp"
 
+#include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
@@ -8,6 +9,7 @@
 #include "game/network/ConfirmMessage.hpp"
 #include "game/network/GameEndConfirmMessage.hpp"
 #include "game/network/ZetClientMessaging.hpp"
+#include "game/network/ZetNetworkContext.hpp"
 
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -24,7 +26,7 @@ using Network::ZetServerMessaging;
 const TimeSpan ONE_SECOND = TimeSpan::FromSeconds(1.0);
 
 // A host on loopback whose own client is its one connection, with both halves of the messaging on
-// a spawned object. Frames are 0.1 s of game time.
+// the spawned network context. Frames are 0.1 s of game time.
 class Messaging : public ::testing::Test {
 protected:
     Messaging() {
@@ -33,12 +35,13 @@ protected:
         manager.m_port = 0;
         EXPECT_TRUE(manager.StartHost());
         Frames(3);
-        engine::GameObject& object = engine::GameObject::Create("Context");
-        object.AddComponent<engine::NetworkIdentity>();
-        server = &object.AddComponent<ZetServerMessaging>();
-        client = &object.AddComponent<ZetClientMessaging>();
+        Network::ZetNetworkContext::RegisterTemplate();
+        engine::GameObject& object =
+            *engine::Resources::Instantiate(std::string(Network::ZetNetworkContext::TEMPLATE_NAME));
         EXPECT_TRUE(engine::NetworkServer::Get().Spawn(object));
         Frames(2);
+        server = object.GetComponent<Network::ZetNetworkContext>()->ServerMessaging();
+        client = object.GetComponent<Network::ZetNetworkContext>()->ClientMessaging();
     }
 
     void Frames(int count) {
