@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_net: no free loopback port\n");
             return 1;
         }
-        port = probe.LocalPort();
+        port = probe.localPort();
     }
     const pid_t child = fork();
     if (child == 0) {

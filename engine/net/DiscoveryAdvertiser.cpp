@@ -51,7 +51,7 @@ int DiscoveryAdvertiser::Service(double now) {
         if (!AllowReply(source, now)) {
             continue;
         }
-        const std::string endPoint = datagram->SourceIp() + ":" + std::to_string(datagram->port);
+        const std::string endPoint = datagram->sourceIp() + ":" + std::to_string(datagram->port);
         const auto response = m_responder ? m_responder(*request, endPoint) : std::nullopt;
         if (!response) {
             continue;

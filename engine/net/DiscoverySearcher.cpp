@@ -58,13 +58,13 @@ void DiscoverySearcher::SendRequest() {
 
 std::vector<DiscoveryResponse> DiscoverySearcher::Service(double now) {
     std::vector<DiscoveryResponse> responses;
-    if (!Searching()) {
+    if (!isSearching()) {
         return responses;
     }
     while (auto datagram = m_socket.Receive()) {
         auto response = discovery_protocol::DecodeResponse(m_settings, datagram->bytes);
         if (response) {
-            response->endPoint = datagram->SourceIp() + ":" + std::to_string(datagram->port);
+            response->endPoint = datagram->sourceIp() + ":" + std::to_string(datagram->port);
             responses.push_back(std::move(*response));
         }
     }

@@ -18,7 +18,7 @@ ENetClient::~ENetClient() {
 
 bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENetClientSettings& settings) {
     Disconnect();
-    if (!m_library.Ready()) {
+    if (!m_library.isReady()) {
         m_lastError = "ENet could not be initialised";
         return false;
     }

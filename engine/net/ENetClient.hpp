@@ -32,8 +32,8 @@ public:
     bool Connect(const std::string& host, std::uint16_t port, const ENetClientSettings& settings);
     // Tells the server this client leaves; no event follows.
     void Disconnect();
-    bool Active() const { return m_peer != nullptr; }
-    const std::string& LastError() const { return m_lastError; }
+    bool isActive() const { return m_peer != nullptr; }
+    const std::string& lastError() const { return m_lastError; }
 
     void Service(std::vector<TransportEvent>& events);
     bool Send(NetChannel channel, std::span<const std::uint8_t> bytes);

@@ -24,7 +24,7 @@ ENetServer::~ENetServer() {
 bool ENetServer::Start(const ENetServerSettings& settings) {
     Stop();
     m_settings = settings;
-    if (!m_library.Ready()) {
+    if (!m_library.isReady()) {
         m_lastError = "ENet could not be initialised";
         return false;
     }
@@ -141,7 +141,7 @@ void ENetServer::Disconnect(std::uint32_t connectionId, DisconnectReason reason)
     enet_peer_disconnect_later(peer, static_cast<enet_uint32>(reason));
 }
 
-std::string ENetServer::PeerAddress(std::uint32_t connectionId) const {
+std::string ENetServer::peerAddress(std::uint32_t connectionId) const {
     const ENetPeer* peer = FindPeer(connectionId);
     return peer == nullptr ? std::string{} : enet_peers::AddressText(peer->address);
 }

@@ -20,7 +20,7 @@ namespace engine {
 
 struct ENetServerSettings {
     std::string bindAddress = "0.0.0.0";
-    // 0 picks a free port; Port() tells which.
+    // 0 picks a free port; port() tells which.
     std::uint16_t port = 7777;
     int maxConnections = 4;
     std::uint32_t timeoutMs = 10000;
@@ -38,10 +38,10 @@ public:
     bool Start(const ENetServerSettings& settings);
     // Tells every peer the server closed, then forgets them; no events follow.
     void Stop();
-    bool Active() const { return m_host != nullptr; }
-    std::uint16_t Port() const { return m_port; }
-    const std::string& LastError() const { return m_lastError; }
-    int ConnectionCount() const { return static_cast<int>(m_peers.size()); }
+    bool isActive() const { return m_host != nullptr; }
+    std::uint16_t port() const { return m_port; }
+    const std::string& lastError() const { return m_lastError; }
+    int connectionCount() const { return static_cast<int>(m_peers.size()); }
 
     // Appends every event since the last call; never blocks.
     void Service(std::vector<TransportEvent>& events);
@@ -50,7 +50,7 @@ public:
     void Flush();
     // Drops the peer and tells it why; no Disconnected event follows for it.
     void Disconnect(std::uint32_t connectionId, DisconnectReason reason);
-    std::string PeerAddress(std::uint32_t connectionId) const;
+    std::string peerAddress(std::uint32_t connectionId) const;
 
 private:
     void Accept(_ENetPeer* peer, std::uint32_t protocolVersion, std::vector<TransportEvent>& events);

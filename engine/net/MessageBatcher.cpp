@@ -7,11 +7,11 @@ namespace engine {
 void MessageBatcher::Add(std::span<const std::uint8_t> message) {
     NetWriter framed;
     framed.WriteBlock(message);
-    const bool fits = !m_packets.empty() && m_packets.back().size() + framed.Size() <= m_packetLimit;
+    const bool fits = !m_packets.empty() && m_packets.back().size() + framed.size() <= m_packetLimit;
     if (!fits) {
         m_packets.emplace_back();
     }
-    const auto bytes = framed.Bytes();
+    const auto bytes = framed.bytes();
     m_packets.back().insert(m_packets.back().end(), bytes.begin(), bytes.end());
 }
 

@@ -19,7 +19,7 @@ public:
     explicit MessageBatcher(std::size_t packetLimit) : m_packetLimit(packetLimit) {}
 
     void Add(std::span<const std::uint8_t> message);
-    bool Empty() const { return m_packets.empty(); }
+    bool isEmpty() const { return m_packets.empty(); }
     // Hands out the packets built so far and starts empty again.
     std::vector<std::vector<std::uint8_t>> TakePackets();
 

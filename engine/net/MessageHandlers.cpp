@@ -23,10 +23,10 @@ void MessageHandlers::Drop(const NetworkConnection& connection, std::string_view
 void MessageHandlers::DispatchPacket(NetworkConnection& connection,
                                      std::span<const std::uint8_t> packet) const {
     NetReader reader(packet);
-    while (!reader.AtEnd()) {
+    while (!reader.isAtEnd()) {
         const auto message = reader.ReadBlock();
-        if (reader.Failed()) {
-            Drop(connection, "bad packet framing, " + std::string(reader.FailureReason()));
+        if (reader.hasFailed()) {
+            Drop(connection, "bad packet framing, " + std::string(reader.failureReason()));
             return;
         }
         DispatchMessage(connection, message);
@@ -37,7 +37,7 @@ void MessageHandlers::DispatchMessage(NetworkConnection& connection,
                                       std::span<const std::uint8_t> message) const {
     NetReader reader(message);
     const std::uint16_t id = reader.ReadUInt16();
-    if (reader.Failed()) {
+    if (reader.hasFailed()) {
         Drop(connection, "message shorter than its id");
         return;
     }
@@ -55,7 +55,8 @@ void MessageHandlers::DispatchMessage(NetworkConnection& connection,
         return;
     }
     if (!entry.handler(connection, reader)) {
-        const std::string reason = reader.Failed() ? std::string(reader.FailureReason()) : "trailing bytes";
+        const std::string reason =
+            reader.hasFailed() ? std::string(reader.failureReason()) : "trailing bytes";
         Drop(connection, "malformed " + entry.name + ", " + reason);
     }
 }

@@ -29,7 +29,7 @@ public:
                     [handler = std::move(handler)](NetworkConnection& connection, NetReader& reader) {
                         T message{};
                         message.Deserialize(reader);
-                        if (reader.Failed() || !reader.AtEnd()) {
+                        if (reader.hasFailed() || !reader.isAtEnd()) {
                             return false;
                         }
                         handler(connection, message);
@@ -37,7 +37,6 @@ public:
                     });
     }
     template <NetMessage T> void Unregister() { m_handlers.erase(MessageIdOf<T>()); }
-    template <NetMessage T> bool Has() const { return m_handlers.contains(MessageIdOf<T>()); }
     void Clear() { m_handlers.clear(); }
 
     void DispatchPacket(NetworkConnection& connection, std::span<const std::uint8_t> packet) const;

@@ -49,7 +49,7 @@ NetworkConnection* NetworkBehaviour::connectionToClient() const {
     return identity != nullptr ? identity->connectionToClient() : nullptr;
 }
 
-NetworkConnection* NetworkBehaviour::CommandSender() {
+NetworkConnection* NetworkBehaviour::commandSender() {
     return g_commandSender;
 }
 
@@ -87,12 +87,12 @@ bool NetworkBehaviour::OnDeserialize(NetReader& reader, bool initialState) {
         }
     }
     std::vector<SyncVarBase*> received;
-    for (std::size_t i = 0; i < m_syncVars.size() && !reader.Failed(); ++i) {
+    for (std::size_t i = 0; i < m_syncVars.size() && !reader.hasFailed(); ++i) {
         if (((mask >> i) & 1) != 0 && m_syncVars[i]->ReadPending(reader)) {
             received.push_back(m_syncVars[i]);
         }
     }
-    if (reader.Failed() || !reader.AtEnd()) {
+    if (reader.hasFailed() || !reader.isAtEnd()) {
         for (SyncVarBase* value : received) {
             value->DiscardPending();
         }

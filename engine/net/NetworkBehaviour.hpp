@@ -47,7 +47,7 @@ public:
     std::uint32_t componentIndex() const { return m_componentIndex; }
 
     // The connection whose command is running now (nullptr outside a command body).
-    static NetworkConnection* CommandSender();
+    static NetworkConnection* commandSender();
     // A networked behaviour by net id and component index, on this process's server or client.
     static NetworkBehaviour* Find(std::uint32_t netId, std::uint32_t componentIndex);
 
@@ -91,13 +91,13 @@ protected:
     template <class... Args> void SendCommand(const RemoteCall& call, const Args&... args) {
         NetWriter writer;
         (WriteValue(writer, args), ...);
-        SendCommandBytes(call, writer.Bytes());
+        SendCommandBytes(call, writer.bytes());
     }
     // Server side: sends an rpc to every client that has the object.
     template <class... Args> void SendRpc(const RemoteCall& call, const Args&... args) {
         NetWriter writer;
         (WriteValue(writer, args), ...);
-        SendRpcBytes(call, writer.Bytes());
+        SendRpcBytes(call, writer.bytes());
     }
 
 private:
@@ -118,7 +118,7 @@ private:
         };
         info.invoke = [body](NetworkBehaviour& behaviour, NetReader& reader) {
             std::tuple<std::decay_t<Args>...> values{ReadValue<std::decay_t<Args>>(reader)...};
-            if (reader.Failed() || !reader.AtEnd()) {
+            if (reader.hasFailed() || !reader.isAtEnd()) {
                 return false;
             }
             std::apply([&](auto&... unpacked) { (static_cast<T&>(behaviour).*body)(unpacked...); }, values);

@@ -37,7 +37,7 @@ NetworkClient& NetworkClient::Get() {
 bool NetworkClient::Connect(const ServerUri& server, const ENetClientSettings& settings) {
     Disconnect();
     if (!m_transport.Connect(server.host, server.port, settings)) {
-        Log::Error("Client could not connect to " + server.ToString() + ": " + m_transport.LastError());
+        Log::Error("Client could not connect to " + server.ToString() + ": " + m_transport.lastError());
         return false;
     }
     RegisterInternalHandlers();

@@ -48,7 +48,7 @@ public:
     void Disconnect();
 
     // Connecting or connected.
-    bool isActive() const { return m_connection != nullptr || m_transport.Active(); }
+    bool isActive() const { return m_connection != nullptr || m_transport.isActive(); }
     // Accepted by the server.
     bool isConnected() const { return m_connected; }
     bool isReady() const { return m_ready; }

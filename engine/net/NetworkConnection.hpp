@@ -34,7 +34,7 @@ public:
     template <NetMessage T> void Send(const T& message, NetChannel channel = NetChannel::Reliable) {
         NetWriter writer;
         WriteMessage(writer, message);
-        SendBytes(writer.Bytes(), channel);
+        SendBytes(writer.bytes(), channel);
     }
     // One already encoded message (id and fields).
     void SendBytes(std::span<const std::uint8_t> message, NetChannel channel);

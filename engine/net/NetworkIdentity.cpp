@@ -79,12 +79,12 @@ void NetworkIdentity::SerializeState(NetWriter& writer, bool initialState) const
         if ((mask >> i) & 1) {
             NetWriter state;
             m_behaviours[i]->OnSerialize(state, initialState);
-            writer.WriteBlock(state.Bytes());
+            writer.WriteBlock(state.bytes());
         }
     }
 }
 
-bool NetworkIdentity::HasChangedState() const {
+bool NetworkIdentity::hasChangedState() const {
     for (const NetworkBehaviour* behaviour : m_behaviours) {
         if (behaviour->dirtyBits() != 0) {
             return true;
@@ -100,7 +100,7 @@ void NetworkIdentity::ClearChangedState() {
 bool NetworkIdentity::DeserializeState(std::span<const std::uint8_t> state, bool initialState) {
     NetReader reader(state);
     const std::uint64_t mask = reader.ReadVarUInt();
-    if (reader.Failed() || (m_behaviours.size() < 64 && (mask >> m_behaviours.size()) != 0)) {
+    if (reader.hasFailed() || (m_behaviours.size() < 64 && (mask >> m_behaviours.size()) != 0)) {
         return false;
     }
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
@@ -109,11 +109,11 @@ bool NetworkIdentity::DeserializeState(std::span<const std::uint8_t> state, bool
         }
         const auto block = reader.ReadBlock();
         NetReader behaviourState(block);
-        if (reader.Failed() || !m_behaviours[i]->OnDeserialize(behaviourState, initialState)) {
+        if (reader.hasFailed() || !m_behaviours[i]->OnDeserialize(behaviourState, initialState)) {
             return false;
         }
     }
-    return reader.AtEnd();
+    return reader.isAtEnd();
 }
 
 NetworkIdentity* NetworkIdentity::Find(std::uint32_t netId) {

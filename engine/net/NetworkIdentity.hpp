@@ -44,7 +44,7 @@ public:
     // The object's replicated state: a mask of the behaviours included, then each one's state as a
     // length-prefixed block. A partial update includes only behaviours with changes.
     void SerializeState(NetWriter& writer, bool initialState) const;
-    bool HasChangedState() const;
+    bool hasChangedState() const;
     void ClearChangedState();
     // False, changing nothing of the behaviour that failed, when the state is malformed.
     bool DeserializeState(std::span<const std::uint8_t> state, bool initialState);

@@ -35,14 +35,14 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
     // A host that admits nobody but its own client (offline play) opens no socket at all.
     const bool listens = remote.maxConnections > 0;
     if (listens && !m_transport.Start(remote)) {
-        Log::Error("Server could not start: " + m_transport.LastError());
+        Log::Error("Server could not start: " + m_transport.lastError());
         return false;
     }
     m_active = true;
     m_maxConnections = settings.maxConnections;
     m_sceneName = Engine::Get().scenes().activeScene().name();
     RegisterInternalHandlers();
-    Notify(Kind::ServerStarted, 0, 0, listens ? std::to_string(m_transport.Port()) : std::string("offline"));
+    Notify(Kind::ServerStarted, 0, 0, listens ? std::to_string(m_transport.port()) : std::string("offline"));
     SpawnSceneObjects(Engine::Get().scenes().activeScene());
     return true;
 }
@@ -176,14 +176,14 @@ void NetworkServer::Send() {
     }
     for (const auto& [netId, ref] : m_spawned) {
         NetworkIdentity* identity = ref.get();
-        if (identity == nullptr || !identity->HasChangedState()) {
+        if (identity == nullptr || !identity->hasChangedState()) {
             continue;
         }
         EntityStateMessage message;
         message.netId = netId;
         NetWriter state;
         identity->SerializeState(state, false);
-        message.payload.assign(state.Bytes().begin(), state.Bytes().end());
+        message.payload.assign(state.bytes().begin(), state.bytes().end());
         identity->ClearChangedState();
         for (const auto& [id, connection] : m_connections) {
             if (connection->isReady && connection->observing.contains(netId)) {
@@ -254,7 +254,7 @@ void NetworkServer::SendSpawn(NetworkConnection& connection, NetworkIdentity& id
     message.scale = transform.localScale();
     NetWriter state;
     identity.SerializeState(state, true);
-    message.payload.assign(state.Bytes().begin(), state.Bytes().end());
+    message.payload.assign(state.bytes().begin(), state.bytes().end());
     connection.observing.insert(identity.m_netId);
     connection.Send(message);
 }

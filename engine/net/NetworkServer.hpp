@@ -42,7 +42,7 @@ public:
     // Stops: clients are told, run-time objects destroyed, scene objects handed back to their scene.
     void Shutdown();
     bool isActive() const { return m_active; }
-    std::uint16_t port() const { return m_transport.Port(); }
+    std::uint16_t port() const { return m_transport.port(); }
     int maxConnections() const { return m_maxConnections; }
 
     // The host's own client joins through this end of a local link.

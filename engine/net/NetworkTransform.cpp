@@ -28,7 +28,7 @@ Transform& NetworkTransform::target() const {
     return m_target ? *m_target : transform();
 }
 
-bool NetworkTransform::HasSyncAuthority() const {
+bool NetworkTransform::hasSyncAuthority() const {
     if (m_syncDirection == SyncDirection::ClientToServer) {
         // Nobody owns it yet: the server moves it.
         return isOwned() || (isServer() && connectionToClient() == nullptr);
@@ -37,7 +37,7 @@ bool NetworkTransform::HasSyncAuthority() const {
 }
 
 void NetworkTransform::LateUpdate() {
-    if (netId() == 0 || !HasSyncAuthority()) {
+    if (netId() == 0 || !hasSyncAuthority()) {
         return;
     }
     const double now = Time::unscaledTimeAsDouble();
@@ -69,7 +69,7 @@ void NetworkTransform::ServerSnapshot(double time, Vector3 position, float rotat
 
 void NetworkTransform::ClientSnapshot(double time, Vector3 position, float rotation, Vector3 scale) {
     // The host's server already buffered a relayed snapshot; the owner made it.
-    if (HasSyncAuthority() || isServer()) {
+    if (hasSyncAuthority() || isServer()) {
         return;
     }
     AddSnapshot({time, position, rotation, scale});
@@ -89,7 +89,7 @@ void NetworkTransform::AddSnapshot(const Snapshot& snapshot) {
 }
 
 void NetworkTransform::Update() {
-    if (m_buffer.empty() || HasSyncAuthority()) {
+    if (m_buffer.empty() || hasSyncAuthority()) {
         return;
     }
     const double renderTime = Time::unscaledTimeAsDouble() - m_clockOffset - m_bufferTime;
@@ -125,7 +125,7 @@ void NetworkTransform::Teleport(Vector3 position, float rotation) {
 void NetworkTransform::TeleportHere(Vector3 position, float rotation, bool withRotation) {
     if (isServer()) {
         ServerTeleport(position, rotation, withRotation);
-    } else if (HasSyncAuthority()) {
+    } else if (hasSyncAuthority()) {
         ClientTeleport(position, rotation, withRotation);
         SendCommand(s_cmdTeleport, position, rotation, withRotation);
     } else {

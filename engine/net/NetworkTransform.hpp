@@ -32,7 +32,7 @@ public:
     bool m_syncScale = false;
 
     // Whether this peer produces the snapshots.
-    bool HasSyncAuthority() const;
+    bool hasSyncAuthority() const;
     // Server, or the owning client for client-to-server sync: jump there on every peer.
     void Teleport(Vector3 position);
     void Teleport(Vector3 position, float rotation);

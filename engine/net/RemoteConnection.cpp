@@ -11,7 +11,7 @@ RemoteConnection::RemoteConnection(ENetServer& server, std::uint32_t connectionI
 RemoteConnection::RemoteConnection(ENetClient& client) : NetworkConnection(1), m_client(&client) {}
 
 std::string RemoteConnection::address() const {
-    return m_server != nullptr ? m_server->PeerAddress(connectionId()) : std::string("server");
+    return m_server != nullptr ? m_server->peerAddress(connectionId()) : std::string("server");
 }
 
 void RemoteConnection::Disconnect(DisconnectReason reason) {

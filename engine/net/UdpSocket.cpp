@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t RECEIVE_BUFFER = 2048;
 } // namespace
 
-std::string UdpDatagram::SourceIp() const {
+std::string UdpDatagram::sourceIp() const {
     ENetAddress address{};
     address.host = host;
     char text[64] = {};
@@ -24,7 +24,7 @@ UdpSocket::~UdpSocket() {
 
 bool UdpSocket::Open(const std::string& bindHost, std::uint16_t port, bool allowBroadcast) {
     Close();
-    if (!m_library.Ready()) {
+    if (!m_library.isReady()) {
         return false;
     }
     ENetAddress address{};
@@ -58,7 +58,7 @@ void UdpSocket::Close() {
     }
 }
 
-std::uint16_t UdpSocket::LocalPort() const {
+std::uint16_t UdpSocket::localPort() const {
     ENetAddress address{};
     if (!m_open || enet_socket_get_address(m_socket, &address) != 0) {
         return 0;

@@ -16,7 +16,7 @@ struct UdpDatagram {
     std::uint32_t host = 0; // IPv4 address in network byte order
     std::uint16_t port = 0;
 
-    std::string SourceIp() const;
+    std::string sourceIp() const;
 };
 
 class UdpSocket {
@@ -29,8 +29,8 @@ public:
     // Binds to bindHost:port (port 0 picks a free one); false when that fails.
     bool Open(const std::string& bindHost, std::uint16_t port, bool allowBroadcast);
     void Close();
-    bool IsOpen() const { return m_open; }
-    std::uint16_t LocalPort() const;
+    bool isOpen() const { return m_open; }
+    std::uint16_t localPort() const;
 
     // The next waiting datagram, or none when nothing is waiting.
     std::optional<UdpDatagram> Receive();

@@ -53,7 +53,7 @@ struct Host {
 
 void ReadEverything(std::span<const std::uint8_t> bytes) {
     engine::NetReader reader(bytes);
-    while (!reader.Failed() && !reader.AtEnd()) {
+    while (!reader.hasFailed() && !reader.isAtEnd()) {
         switch (reader.ReadByte() % 8) {
         case 0:
             reader.ReadVarLong();

@@ -14,7 +14,7 @@ void PlayerBodyFollower::FixedUpdate() {
         return;
     }
     // Not spawned yet: nobody else moves it either.
-    const bool simulatedHere = m_sync->netId() == 0 || m_sync->HasSyncAuthority();
+    const bool simulatedHere = m_sync->netId() == 0 || m_sync->hasSyncAuthority();
     const bool kinematic = !simulatedHere;
     if (kinematic != m_body->isKinematic()) {
         m_body->setIsKinematic(kinematic);

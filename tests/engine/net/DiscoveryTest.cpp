@@ -27,7 +27,7 @@ protected:
             requestSources.push_back(from);
             return std::optional<DiscoveryResponse>(DiscoveryResponse{-42, uri, {}});
         }));
-        settings.port = advertiser.Port();
+        settings.port = advertiser.port();
     }
 
     // Real seconds since the fixture started, the clock both sides are serviced with.
@@ -107,7 +107,7 @@ TEST_F(DiscoveryFixture, ASearchStopsByItself) {
     settings.searchDuration = 0.05;
     ASSERT_TRUE(searcher.Start(settings, {}, Now()));
     SearchFor(0.1);
-    EXPECT_FALSE(searcher.Searching());
+    EXPECT_FALSE(searcher.isSearching());
 }
 
 TEST(DiscoveryProtocol, RecordsRoundTripAndRequestsHaveTheirFixedSize) {

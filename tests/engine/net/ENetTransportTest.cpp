@@ -24,8 +24,8 @@ protected:
         settings.port = 0;
         settings.maxConnections = maxConnections;
         settings.timeoutMs = timeoutMs;
-        ASSERT_TRUE(server.Start(settings)) << server.LastError();
-        ASSERT_NE(server.Port(), 0);
+        ASSERT_TRUE(server.Start(settings)) << server.lastError();
+        ASSERT_NE(server.port(), 0);
     }
 
     ENetClient& AddClient(std::uint32_t protocolVersion = 1) {
@@ -34,7 +34,7 @@ protected:
         engine::ENetClientSettings settings;
         settings.timeoutMs = 2000;
         settings.protocolVersion = protocolVersion;
-        EXPECT_TRUE(clients.back()->Connect("127.0.0.1", server.Port(), settings));
+        EXPECT_TRUE(clients.back()->Connect("127.0.0.1", server.port(), settings));
         return *clients.back();
     }
 
@@ -81,8 +81,8 @@ TEST_F(TransportFixture, DeliversPacketsBothWaysOnBothChannelsAndReportsALeaving
                Find(clientEvents[0], TransportEvent::Type::Connected);
     }));
     const std::uint32_t id = Find(serverEvents, TransportEvent::Type::Connected)->connectionId;
-    EXPECT_EQ(server.ConnectionCount(), 1);
-    EXPECT_EQ(server.PeerAddress(id).rfind("127.0.0.1:", 0), 0u);
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(server.peerAddress(id).rfind("127.0.0.1:", 0), 0u);
 
     const std::vector<std::uint8_t> toServer = {1, 2, 3};
     const std::vector<std::uint8_t> toClient = {4, 5};
@@ -104,20 +104,20 @@ TEST_F(TransportFixture, DeliversPacketsBothWaysOnBothChannelsAndReportsALeaving
     const TransportEvent* left = Find(serverEvents, TransportEvent::Type::Disconnected);
     EXPECT_EQ(left->connectionId, id);
     EXPECT_EQ(left->reason, DisconnectReason::Closed);
-    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(server.connectionCount(), 0);
 }
 
 TEST_F(TransportFixture, RefusesAPeerBeyondTheMaximumAndTellsItWhy) {
     StartServer(1);
     AddClient();
-    ASSERT_TRUE(PumpUntil([&] { return server.ConnectionCount() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.connectionCount() == 1; }));
     AddClient();
     ASSERT_TRUE(
         PumpUntil([&] { return Find(clientEvents[1], TransportEvent::Type::Disconnected) != nullptr; }));
     EXPECT_EQ(Find(clientEvents[1], TransportEvent::Type::Disconnected)->reason,
               DisconnectReason::ServerFull);
-    EXPECT_FALSE(clients[1]->Active());
-    EXPECT_EQ(server.ConnectionCount(), 1);
+    EXPECT_FALSE(clients[1]->isActive());
+    EXPECT_EQ(server.connectionCount(), 1);
     int connectedAtServer = 0;
     for (const TransportEvent& event : serverEvents) {
         connectedAtServer += event.type == TransportEvent::Type::Connected ? 1 : 0;
@@ -132,14 +132,14 @@ TEST_F(TransportFixture, RefusesAnotherProtocolVersion) {
         PumpUntil([&] { return Find(clientEvents[0], TransportEvent::Type::Disconnected) != nullptr; }));
     EXPECT_EQ(Find(clientEvents[0], TransportEvent::Type::Disconnected)->reason,
               DisconnectReason::VersionMismatch);
-    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(server.connectionCount(), 0);
 }
 
 TEST_F(TransportFixture, AStoppedServerTellsItsClients) {
     StartServer(2);
     AddClient();
     ASSERT_TRUE(PumpUntil([&] {
-        return server.ConnectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
+        return server.connectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
     }));
     server.Stop();
     ASSERT_TRUE(
@@ -151,7 +151,7 @@ TEST_F(TransportFixture, ASilentClientTimesOutAtTheServer) {
     StartServer(2, 300);
     AddClient();
     ASSERT_TRUE(PumpUntil([&] {
-        return server.ConnectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
+        return server.connectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
     }));
     ASSERT_TRUE(
         PumpUntil([&] { return Find(serverEvents, TransportEvent::Type::Disconnected) != nullptr; }, {0}));

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::vector<std::uint8_t>> Unpack(const std::vector<std::uint8_t>& packet) {
     std::vector<std::vector<std::uint8_t>> messages;
     engine::NetReader reader(packet);
-    while (!reader.AtEnd() && !reader.Failed()) {
+    while (!reader.isAtEnd() && !reader.hasFailed()) {
         const auto block = reader.ReadBlock();
         messages.emplace_back(block.begin(), block.end());
     }
@@ -27,7 +27,7 @@ TEST(MessageBatcher, PacksMessagesInOrderAndSplitsAtTheLimit) {
         batcher.Add(sent.back());
     }
     const auto packets = batcher.TakePackets();
-    EXPECT_TRUE(batcher.Empty());
+    EXPECT_TRUE(batcher.isEmpty());
     ASSERT_EQ(packets.size(), 3u); // 11 framed messages of 101 bytes fit in 1200
     std::vector<std::vector<std::uint8_t>> received;
     for (const auto& packet : packets) {

@@ -72,7 +72,7 @@ private:
         Emit({{"event", "cmd"},
               {"netId", netId()},
               {"amount", amount},
-              {"from", CommandSender()->connectionId()}});
+              {"from", commandSender()->connectionId()}});
     }
     void ClientHello(const std::string& text) {
         Emit({{"event", "rpc"}, {"netId", netId()}, {"text", text}});
@@ -281,7 +281,7 @@ bool Forge() {
         command.functionHash = engine::RemoteCallRegistry::HashOf(engine::TypeName<PeerProbe>(), "CmdAdd");
         engine::NetWriter arguments;
         arguments.WriteVarInt(100);
-        command.arguments.assign(arguments.Bytes().begin(), arguments.Bytes().end());
+        command.arguments.assign(arguments.bytes().begin(), arguments.bytes().end());
         client.Send(command);
         command.netId = 99999;
         client.Send(command);

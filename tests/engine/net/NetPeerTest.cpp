@@ -127,7 +127,7 @@ std::string PortOf(const Peer& host) {
 std::string FreeUdpPort() {
     engine::UdpSocket probe;
     EXPECT_TRUE(probe.Open("127.0.0.1", 0, false));
-    return std::to_string(probe.LocalPort());
+    return std::to_string(probe.localPort());
 }
 
 } // namespace

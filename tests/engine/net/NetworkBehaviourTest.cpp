@@ -92,15 +92,15 @@ TEST_F(NetworkBehaviourFixture, APartialUpdateCarriesOnlyTheChangedBitsAndRunsTh
     engine::NetWriter expected;
     expected.WriteVarUInt(2);
     expected.WriteString(std::string_view{"changed"});
-    EXPECT_EQ(std::vector<std::uint8_t>(partial.Bytes().begin(), partial.Bytes().end()),
-              std::vector<std::uint8_t>(expected.Bytes().begin(), expected.Bytes().end()));
+    EXPECT_EQ(std::vector<std::uint8_t>(partial.bytes().begin(), partial.bytes().end()),
+              std::vector<std::uint8_t>(expected.bytes().begin(), expected.bytes().end()));
 
     // A client's copy takes the partial update: only the second value changes, its hook runs once.
     engine::GameObject& copyObject = engine::GameObject::Create("Copy");
     copyObject.AddComponent<engine::NetworkIdentity>();
     Counter& copy = copyObject.AddComponent<Counter>();
     copy.m_first = 9;
-    engine::NetReader reader(partial.Bytes());
+    engine::NetReader reader(partial.bytes());
     ASSERT_TRUE(copy.OnDeserialize(reader, false));
     EXPECT_EQ(copy.m_first.get(), 9);
     EXPECT_EQ(copy.m_second.get(), "changed");
