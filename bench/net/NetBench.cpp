@@ -111,14 +111,14 @@ int RunHost(std::uint16_t port, double seconds, int objectCount) {
             movers[i]->transform().setPosition({static_cast<float>(i) + std::cos(phase), std::sin(phase), 0});
         }
         engine.RunFrame(FRAME);
-        const engine::NetworkConnection* remote = engine::NetworkServer::Get().FindConnection(remoteId);
+        const engine::ConnectionToClient* remote = engine::NetworkServer::Get().FindConnection(remoteId);
         if (remoteId == 0) {
             for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
-                if (!connection->isLocal() && connection->isReady) {
+                if (!connection->isLocal() && connection->isReady()) {
                     remoteId = id;
                     remote = connection.get();
-                    messages0 = remote->messagesSent;
-                    bytes0 = remote->bytesSent;
+                    messages0 = remote->link().messagesSent;
+                    bytes0 = remote->link().bytesSent;
                     measureStart = t;
                 }
             }
@@ -126,8 +126,8 @@ int RunHost(std::uint16_t port, double seconds, int objectCount) {
             break;
         } else if (measureEnd < 0 && t - measureStart >= seconds) {
             measureEnd = t;
-            messages = remote->messagesSent - messages0;
-            bytes = remote->bytesSent - bytes0;
+            messages = remote->link().messagesSent - messages0;
+            bytes = remote->link().bytesSent - bytes0;
         }
         Pace(next);
     }

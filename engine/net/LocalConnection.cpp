@@ -19,8 +19,12 @@ void LocalConnection::Disconnect(DisconnectReason /*reason*/) {
     m_state->closed = true;
 }
 
-LocalConnection::Queue LocalConnection::TakeIncoming() {
-    return std::exchange(m_serverEnd ? m_state->toServer : m_state->toClient, {});
+void LocalConnection::DeliverQueued(const Receiver& receive) {
+    for (const Packet& packet : std::exchange(m_serverEnd ? m_state->toServer : m_state->toClient, {})) {
+        if (!receive(packet.bytes)) {
+            return;
+        }
+    }
 }
 
 void LocalConnection::SendPacket(NetChannel channel, std::span<const std::uint8_t> packet) {

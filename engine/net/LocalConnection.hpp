@@ -27,10 +27,8 @@ public:
     bool isLocal() const override { return true; }
     // Marks the link closed; the other end reports it when it next receives.
     void Disconnect(DisconnectReason reason) override;
-    bool peerClosed() const { return m_state->closed; }
-
-    // Takes the packets the other end has sent.
-    Queue TakeIncoming();
+    bool isPeerClosed() const override { return m_state->closed; }
+    void DeliverQueued(const Receiver& receive) override;
 
 private:
     struct SharedState {

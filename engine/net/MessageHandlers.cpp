@@ -4,61 +4,18 @@
 
 #include <cstdio>
 
-namespace engine {
+namespace engine::message_dispatch {
 
-void MessageHandlers::RegisterRaw(std::uint16_t id, std::string_view name, bool requireAuthentication,
-                                  RawHandler handler) {
-    [[maybe_unused]] const auto existing = m_handlers.find(id);
-    assert((existing == m_handlers.end() || existing->second.name == name) &&
-           "Two message types hash to the same id; rename one of them");
-    m_handlers.insert_or_assign(id, Entry{std::string(name), requireAuthentication, std::move(handler)});
+void LogDrop(std::string_view side, std::uint32_t connectionId, const std::string& address,
+             std::string_view why) {
+    Log::Error("[" + std::string(side) + "] dropped a message from connection " +
+               std::to_string(connectionId) + " (" + address + "): " + std::string(why));
 }
 
-void MessageHandlers::Drop(const NetworkConnection& connection, std::string_view why) const {
-    Log::Error("[" + m_side + "] dropped a message from connection " +
-               std::to_string(connection.connectionId()) + " (" + connection.address() +
-               "): " + std::string(why));
+std::string UnknownIdText(std::uint16_t id) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%04x", id);
+    return hex;
 }
 
-void MessageHandlers::DispatchPacket(NetworkConnection& connection,
-                                     std::span<const std::uint8_t> packet) const {
-    NetReader reader(packet);
-    while (!reader.isAtEnd()) {
-        const auto message = reader.ReadBlock();
-        if (reader.hasFailed()) {
-            Drop(connection, "bad packet framing, " + std::string(reader.failureReason()));
-            return;
-        }
-        DispatchMessage(connection, message);
-    }
-}
-
-void MessageHandlers::DispatchMessage(NetworkConnection& connection,
-                                      std::span<const std::uint8_t> message) const {
-    NetReader reader(message);
-    const std::uint16_t id = reader.ReadUInt16();
-    if (reader.hasFailed()) {
-        Drop(connection, "message shorter than its id");
-        return;
-    }
-    const auto found = m_handlers.find(id);
-    if (found == m_handlers.end()) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%04x", id);
-        Drop(connection, std::string("unknown message id ") + hex);
-        return;
-    }
-    // A copy: the handler may register or unregister handlers, itself included.
-    const Entry entry = found->second;
-    if (entry.requireAuthentication && !connection.isAuthenticated) {
-        Drop(connection, entry.name + " from a connection that is not authenticated");
-        return;
-    }
-    if (!entry.handler(connection, reader)) {
-        const std::string reason =
-            reader.hasFailed() ? std::string(reader.failureReason()) : "trailing bytes";
-        Drop(connection, "malformed " + entry.name + ", " + reason);
-    }
-}
-
-} // namespace engine
+} // namespace engine::message_dispatch

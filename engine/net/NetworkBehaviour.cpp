@@ -12,7 +12,7 @@
 
 namespace engine {
 namespace {
-NetworkConnection* g_commandSender = nullptr;
+ConnectionToClient* g_commandSender = nullptr;
 } // namespace
 
 NetworkIdentity* NetworkBehaviour::netIdentity() const {
@@ -44,12 +44,12 @@ bool NetworkBehaviour::isOwned() const {
     return identity != nullptr && identity->isOwned();
 }
 
-NetworkConnection* NetworkBehaviour::connectionToClient() const {
+ConnectionToClient* NetworkBehaviour::connectionToClient() const {
     const NetworkIdentity* identity = netIdentity();
     return identity != nullptr ? identity->connectionToClient() : nullptr;
 }
 
-NetworkConnection* NetworkBehaviour::commandSender() {
+ConnectionToClient* NetworkBehaviour::commandSender() {
     return g_commandSender;
 }
 
@@ -105,7 +105,7 @@ bool NetworkBehaviour::OnDeserialize(NetReader& reader, bool initialState) {
 }
 
 bool NetworkBehaviour::InvokeCommand(const RemoteCallInfo& call, NetReader& arguments,
-                                     NetworkConnection* sender) {
+                                     ConnectionToClient* sender) {
     if (!NetworkServer::active()) {
         Log::Error("Command " + call.callName + " called on client.", *this);
         return true;
@@ -113,7 +113,7 @@ bool NetworkBehaviour::InvokeCommand(const RemoteCallInfo& call, NetReader& argu
     if (call.kind != RemoteCallKind::Command || !call.isInstance(*this)) {
         return false;
     }
-    NetworkConnection* const previous = std::exchange(g_commandSender, sender);
+    ConnectionToClient* const previous = std::exchange(g_commandSender, sender);
     const bool ok = call.invoke(*this, arguments);
     g_commandSender = previous;
     return ok;

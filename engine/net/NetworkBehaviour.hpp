@@ -28,7 +28,7 @@
 
 namespace engine {
 
-class NetworkConnection;
+class ConnectionToClient;
 class NetworkIdentity;
 class SyncVarBase;
 
@@ -42,12 +42,12 @@ public:
     bool isLocalPlayer() const;
     bool isOwned() const;
     // Server side: the client that owns the object, or nullptr.
-    NetworkConnection* connectionToClient() const;
+    ConnectionToClient* connectionToClient() const;
     // Position among the networked behaviours of the identity's object.
     std::uint32_t componentIndex() const { return m_componentIndex; }
 
     // The connection whose command is running now (nullptr outside a command body).
-    static NetworkConnection* commandSender();
+    static ConnectionToClient* commandSender();
     // A networked behaviour by net id and component index, on this process's server or client.
     static NetworkBehaviour* Find(std::uint32_t netId, std::uint32_t componentIndex);
 
@@ -71,7 +71,7 @@ public:
     // Runs a received call on this behaviour: commands only where the server is active, rpcs only
     // where a client is active; otherwise the standard wrong-side error is logged and nothing runs.
     // False when the arguments are malformed or the call does not belong to this class.
-    bool InvokeCommand(const RemoteCallInfo& call, NetReader& arguments, NetworkConnection* sender);
+    bool InvokeCommand(const RemoteCallInfo& call, NetReader& arguments, ConnectionToClient* sender);
     bool InvokeRpc(const RemoteCallInfo& call, NetReader& arguments);
 
 protected:

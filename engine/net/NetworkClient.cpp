@@ -3,12 +3,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Resources.hpp"
+#include "engine/net/HostClientWorld.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/NetworkSystem.hpp"
+#include "engine/net/RemoteClientWorld.hpp"
 #include "engine/net/RemoteConnection.hpp"
 
 namespace engine {
@@ -40,14 +41,18 @@ bool NetworkClient::Connect(const ServerUri& server, const ENetClientSettings& s
         Log::Error("Client could not connect to " + server.ToString() + ": " + m_transport.lastError());
         return false;
     }
-    RegisterInternalHandlers();
+    Start(std::make_unique<RemoteClientWorld>());
     return true;
 }
 
 void NetworkClient::ConnectLocal(std::unique_ptr<LocalConnection> connection) {
     Disconnect();
     m_connection = std::move(connection);
-    m_local = true;
+    Start(std::make_unique<HostClientWorld>(m_system.server()));
+}
+
+void NetworkClient::Start(std::unique_ptr<ClientWorld> world) {
+    m_world = std::move(world);
     RegisterInternalHandlers();
 }
 
@@ -93,18 +98,11 @@ void NetworkClient::Clear() {
         identity->m_isClient = false;
         identity->m_isOwned = false;
         identity->m_isLocalPlayer = false;
-        if (m_local) {
-            continue;
-        }
-        if (identity->m_sceneObject) {
-            identity->m_netId = 0;
-        } else {
-            engine::Destroy(identity->gameObject());
-        }
+        m_world->Release(*identity);
     }
     m_localPlayer = nullptr;
     m_connection.reset();
-    m_local = false;
+    m_world.reset();
     m_connected = false;
     m_ready = false;
     m_pendingScene.clear();
@@ -114,19 +112,7 @@ void NetworkClient::Clear() {
 }
 
 void NetworkClient::Receive() {
-    if (m_local) {
-        auto* local = static_cast<LocalConnection*>(m_connection.get());
-        for (const LocalConnection::Packet& packet : local->TakeIncoming()) {
-            m_handlers.DispatchPacket(*local, packet.bytes);
-            if (!m_local) {
-                return;
-            }
-        }
-        if (local->peerClosed()) {
-            HandleDisconnect(DisconnectReason::Closed);
-        }
-        return;
-    }
+    ReceiveQueued();
     m_events.clear();
     m_transport.Service(m_events);
     for (TransportEvent& event : m_events) {
@@ -143,6 +129,20 @@ void NetworkClient::Receive() {
             }
             break;
         }
+    }
+}
+
+void NetworkClient::ReceiveQueued() {
+    NetworkConnection* const connection = m_connection.get();
+    if (connection == nullptr) {
+        return;
+    }
+    connection->DeliverQueued([this, connection](std::span<const std::uint8_t> packet) {
+        m_handlers.DispatchPacket(*connection, packet);
+        return m_connection.get() == connection;
+    });
+    if (m_connection.get() == connection && connection->isPeerClosed()) {
+        HandleDisconnect(DisconnectReason::Closed);
     }
 }
 
@@ -198,7 +198,7 @@ NetworkIdentity* NetworkClient::FindSpawned(std::uint32_t netId) const {
 }
 
 void NetworkClient::ExpectSceneFromLocalServer(const std::string& sceneName) {
-    if (m_local && m_connected) {
+    if (sharesServerObjects() && m_connected) {
         m_ready = false;
         m_pendingScene = sceneName;
     }
@@ -206,41 +206,36 @@ void NetworkClient::ExpectSceneFromLocalServer(const std::string& sceneName) {
 
 void NetworkClient::OnScene(const SceneMessage& message) {
     if (message.welcome) {
-        m_connection->isAuthenticated = true;
+        m_connection->setAuthenticated(true);
         m_connected = true;
         m_pendingWelcome = true;
     } else if (!m_connected) {
         return;
     }
     m_sceneName = message.sceneName;
-    if (m_local) {
-        if (message.welcome) {
-            FinishSceneLoad(nullptr);
-        }
-        return;
+    switch (m_world->EnterScene(message.sceneName, message.welcome)) {
+    case ClientWorld::SceneStep::Wait:
+        m_ready = false;
+        m_pendingScene = message.sceneName;
+        break;
+    case ClientWorld::SceneStep::Finish:
+        m_ready = false;
+        FinishSceneLoad(Engine::Get().scenes().activeScene());
+        break;
+    case ClientWorld::SceneStep::Ignore:
+        break;
     }
-    m_ready = false;
-    Scene& active = Engine::Get().scenes().activeScene();
-    const bool alreadyThere =
-        message.welcome && (message.sceneName.empty() || message.sceneName == active.name());
-    if (alreadyThere || !Engine::Get().scenes().LoadScene(message.sceneName)) {
-        FinishSceneLoad(&active);
-        return;
-    }
-    m_pendingScene = message.sceneName;
 }
 
 void NetworkClient::OnSceneLoaded(Scene& scene) {
     if (!m_pendingScene.empty() && scene.name() == m_pendingScene) {
-        FinishSceneLoad(&scene);
+        FinishSceneLoad(scene);
     }
 }
 
-void NetworkClient::FinishSceneLoad(Scene* scene) {
+void NetworkClient::FinishSceneLoad(Scene& scene) {
     m_pendingScene.clear();
-    if (!m_local && scene != nullptr) {
-        HandOverSceneObjects(*scene);
-    }
+    m_world->TakeOverScene(scene);
     Ready();
     if (std::exchange(m_pendingWelcome, false)) {
         Notify(Kind::ClientConnected, 0, m_sceneName);
@@ -251,24 +246,15 @@ void NetworkClient::FinishSceneLoad(Scene* scene) {
     }
 }
 
-void NetworkClient::HandOverSceneObjects(Scene& scene) {
-    for (GameObject* object : scene.objects()) {
-        const NetworkIdentity* identity = object->GetComponent<NetworkIdentity>();
-        if (identity != nullptr && identity->m_netId == 0 && !object->isDestroying()) {
-            engine::Destroy(*object);
-        }
-    }
-}
-
 void NetworkClient::OnSpawn(const SpawnMessage& message) {
     if (NetworkIdentity* existing = FindSpawned(message.netId)) {
-        if (!m_local && !existing->DeserializeState(message.payload, true)) {
+        if (!m_world->ApplyState(*existing, message.payload, true)) {
             Log::Error("Spawn of object " + std::to_string(message.netId) + " carried malformed state");
         }
         SetOwnership(*existing, message.isOwner, message.isLocalPlayer);
         return;
     }
-    NetworkIdentity* identity = m_local ? m_system.server().FindSpawned(message.netId) : BuildCopy(message);
+    NetworkIdentity* identity = m_world->Spawn(message);
     if (identity == nullptr) {
         return;
     }
@@ -277,38 +263,6 @@ void NetworkClient::OnSpawn(const SpawnMessage& message) {
     identity->ForEachBehaviour([](NetworkBehaviour& behaviour) { behaviour.OnStartClient(); });
     SetOwnership(*identity, message.isOwner, message.isLocalPlayer);
     Notify(Kind::Spawned, message.netId, message.templateName);
-}
-
-NetworkIdentity* NetworkClient::BuildCopy(const SpawnMessage& message) {
-    const std::string what = "Spawn of object " + std::to_string(message.netId) + " dropped: ";
-    if (message.netId == 0 || !Resources::HasTemplate(message.templateName)) {
-        Log::Error(what + "unknown template '" + message.templateName + "'");
-        return nullptr;
-    }
-    GameObject* object = Resources::Instantiate(message.templateName, message.position, message.rotation);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    object->transform().setLocalScale(message.scale);
-    NetworkIdentity* identity = object->GetComponent<NetworkIdentity>();
-    if (identity == nullptr) {
-        Log::Error(what + "template '" + message.templateName + "' has no NetworkIdentity");
-        engine::Destroy(*object);
-        return nullptr;
-    }
-    if (message.persistent) {
-        DontDestroyOnLoad(*object);
-    }
-    identity->CollectBehaviours();
-    identity->m_netId = message.netId;
-    identity->m_sceneObject = message.sceneObject;
-    if (!identity->DeserializeState(message.payload, true)) {
-        Log::Error(what + "malformed state");
-        identity->m_netId = 0;
-        engine::Destroy(*object);
-        return nullptr;
-    }
-    return identity;
 }
 
 void NetworkClient::SetOwnership(NetworkIdentity& identity, bool isOwner, bool isLocalPlayer) {
@@ -328,11 +282,11 @@ void NetworkClient::SetOwnership(NetworkIdentity& identity, bool isOwner, bool i
 }
 
 void NetworkClient::OnDestroyObject(const ObjectDestroyMessage& message) {
-    NetworkIdentity* identity = FindSpawned(message.netId);
-    if (m_local) {
+    if (!m_world->hasOwnCopies()) {
         // The host's server destroys the shared object itself; the client side stops with it.
         return;
     }
+    NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
         Log::Error("Destroy of unknown object " + std::to_string(message.netId) + " ignored");
         return;
@@ -369,12 +323,12 @@ void NetworkClient::OnState(const EntityStateMessage& message) {
     if (identity == nullptr) {
         // The host's client shares the server's objects, which may be gone before the queued state
         // arrives a frame later.
-        if (!m_local) {
+        if (m_world->hasOwnCopies()) {
             Log::Error("State for unknown object " + std::to_string(message.netId) + " ignored");
         }
         return;
     }
-    if (!m_local && !identity->DeserializeState(message.payload, false)) {
+    if (!m_world->ApplyState(*identity, message.payload, false)) {
         Log::Error("Malformed state for object " + std::to_string(message.netId) + " ignored");
     }
 }

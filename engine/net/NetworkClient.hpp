@@ -1,12 +1,14 @@
 #pragma once
 // NetworkClient: this process's view of a network game. It connects to a server over ENet, or to
-// the host's own server over a local connection, follows the server's scene switches, builds a copy
-// of every object the server spawns (from the object's template) and keeps it up to date with the
-// replicated state and rpcs the server sends. On the host it shares the server's objects instead of
-// copying them, but still receives every message through the local connection.
+// the host's own server over a local connection, follows the server's scene switches, knows every
+// object the server spawns and keeps it up to date with the replicated state and rpcs the server
+// sends. Where those objects and scenes come from is its ClientWorld: copies built here for a
+// remote server, the server's own objects on the host, which still receives every message through
+// the local connection.
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/net/ClientWorld.hpp"
 #include "engine/net/ENetClient.hpp"
 #include "engine/net/LocalConnection.hpp"
 #include "engine/net/MessageHandlers.hpp"
@@ -48,11 +50,12 @@ public:
     void Disconnect();
 
     // Connecting or connected.
-    bool isActive() const { return m_connection != nullptr || m_transport.isActive(); }
+    bool isActive() const { return m_world != nullptr; }
     // Accepted by the server.
     bool isConnected() const { return m_connected; }
     bool isReady() const { return m_ready; }
-    bool isLocal() const { return m_local; }
+    // The host's own client, whose objects are the server's.
+    bool sharesServerObjects() const { return m_world != nullptr && !m_world->hasOwnCopies(); }
     NetworkConnection* connection() const { return m_connection.get(); }
     // The scene the server last switched to.
     const std::string& sceneName() const { return m_sceneName; }
@@ -65,7 +68,7 @@ public:
     }
     template <NetMessage T> void UnregisterHandler() { m_handlers.Unregister<T>(); }
     // The dispatcher that received packets go through.
-    const MessageHandlers& handlers() const { return m_handlers; }
+    const MessageHandlers<NetworkConnection>& handlers() const { return m_handlers; }
     template <NetMessage T> bool Send(const T& message, NetChannel channel = NetChannel::Reliable) {
         if (!m_connected) {
             return false;
@@ -98,27 +101,26 @@ public:
 
 private:
     void RegisterInternalHandlers();
+    void Start(std::unique_ptr<ClientWorld> world);
+    void ReceiveQueued();
     void HandleDisconnect(DisconnectReason reason);
     void Clear();
     void OnScene(const SceneMessage& message);
-    // `scene` is none for the host's client, which shares the server's scene.
-    void FinishSceneLoad(Scene* scene);
+    void FinishSceneLoad(Scene& scene);
     void OnSpawn(const SpawnMessage& message);
-    NetworkIdentity* BuildCopy(const SpawnMessage& message);
     void OnDestroyObject(const ObjectDestroyMessage& message);
     void OnChangeOwner(const ChangeOwnerMessage& message);
     void OnState(const EntityStateMessage& message);
     void OnRpc(const RpcMessage& message);
     void SetOwnership(NetworkIdentity& identity, bool isOwner, bool isLocalPlayer);
-    // Destroys the networked objects the scene was built with; the server's copies replace them.
-    void HandOverSceneObjects(Scene& scene);
     void Notify(NetworkNotification::Kind kind, std::uint32_t netId, std::string text);
 
     NetworkSystem& m_system;
     ENetClient m_transport;
-    MessageHandlers m_handlers{"Client"};
+    MessageHandlers<NetworkConnection> m_handlers{"Client"};
+    // Set from Connect or ConnectLocal until the client stops.
+    std::unique_ptr<ClientWorld> m_world;
     std::unique_ptr<NetworkConnection> m_connection;
-    bool m_local = false;
     bool m_connected = false;
     bool m_ready = false;
     // Scene being loaded for the server; the connect notification waits for it after a welcome.

@@ -30,7 +30,7 @@ void NetworkIdentity::ForEachBehaviour(const std::function<void(NetworkBehaviour
     }
 }
 
-bool NetworkIdentity::AssignClientAuthority(NetworkConnection& connection) {
+bool NetworkIdentity::AssignClientAuthority(ConnectionToClient& connection) {
     if (!m_isServer) {
         Log::Error("AssignClientAuthority can only be called on the server for spawned objects", *this);
         return false;
@@ -45,9 +45,9 @@ bool NetworkIdentity::AssignClientAuthority(NetworkConnection& connection) {
         return false;
     }
     m_owner = &connection;
-    connection.owned.insert(m_netId);
-    if (connection.observing.contains(m_netId)) {
-        connection.Send(ChangeOwnerMessage{m_netId, true, connection.identity == this});
+    connection.AddOwned(m_netId);
+    if (connection.isObserving(m_netId)) {
+        connection.Send(ChangeOwnerMessage{m_netId, true, connection.identity() == this});
     }
     return true;
 }
@@ -56,13 +56,13 @@ void NetworkIdentity::RemoveClientAuthority() {
     if (!m_isServer || m_owner == nullptr) {
         return;
     }
-    if (m_owner->identity == this) {
+    if (m_owner->identity() == this) {
         Log::Error("RemoveClientAuthority cannot remove authority for a player object", *this);
         return;
     }
-    NetworkConnection& previous = *std::exchange(m_owner, nullptr);
-    previous.owned.erase(m_netId);
-    if (previous.observing.contains(m_netId)) {
+    ConnectionToClient& previous = *std::exchange(m_owner, nullptr);
+    previous.RemoveOwned(m_netId);
+    if (previous.isObserving(m_netId)) {
         previous.Send(ChangeOwnerMessage{m_netId, false, false});
     }
 }

@@ -51,13 +51,13 @@ void NetworkManager::Subscribe() {
     NetworkServer& server = net.server();
     NetworkClient& client = net.client();
     Listen(
-        server.clientConnected, [this](NetworkConnection& c) { OnServerConnect(c); }, m_unsubscribe);
+        server.clientConnected, [this](ConnectionToClient& c) { OnServerConnect(c); }, m_unsubscribe);
     Listen(
-        server.clientDisconnected, [this](NetworkConnection& c) { OnServerDisconnect(c); }, m_unsubscribe);
+        server.clientDisconnected, [this](ConnectionToClient& c) { OnServerDisconnect(c); }, m_unsubscribe);
     Listen(
-        server.clientReady, [this](NetworkConnection& c) { OnServerReady(c); }, m_unsubscribe);
+        server.clientReady, [this](ConnectionToClient& c) { OnServerReady(c); }, m_unsubscribe);
     Listen(
-        server.addPlayerRequested, [this](NetworkConnection& c) { OnServerAddPlayer(c); }, m_unsubscribe);
+        server.addPlayerRequested, [this](ConnectionToClient& c) { OnServerAddPlayer(c); }, m_unsubscribe);
     Listen(
         client.connected, [this] { OnClientConnect(); }, m_unsubscribe);
     Listen(
@@ -186,7 +186,7 @@ Transform* NetworkManager::GetStartPosition() {
     return positions[m_nextStartPosition++ % positions.size()].get();
 }
 
-void NetworkManager::OnServerAddPlayer(NetworkConnection& connection) {
+void NetworkManager::OnServerAddPlayer(ConnectionToClient& connection) {
     if (m_playerTemplate.empty()) {
         Log::Error("OnServerAddPlayer: the network manager has no player template", *this);
         return;

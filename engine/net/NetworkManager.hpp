@@ -18,8 +18,8 @@
 
 namespace engine {
 
+class ConnectionToClient;
 class GameObject;
-class NetworkConnection;
 class Transform;
 
 class NetworkManager : public Component {
@@ -65,12 +65,12 @@ public:
     virtual void OnStopServer() {}
     virtual void OnStartClient() {}
     virtual void OnStopClient() {}
-    virtual void OnServerConnect(NetworkConnection& /*connection*/) {}
-    virtual void OnServerDisconnect(NetworkConnection& /*connection*/) {}
-    virtual void OnServerReady(NetworkConnection& /*connection*/) {}
+    virtual void OnServerConnect(ConnectionToClient& /*connection*/) {}
+    virtual void OnServerDisconnect(ConnectionToClient& /*connection*/) {}
+    virtual void OnServerReady(ConnectionToClient& /*connection*/) {}
     // Creates the player object for `connection`; the default builds m_playerTemplate at the next
     // start position (or the origin).
-    virtual void OnServerAddPlayer(NetworkConnection& connection);
+    virtual void OnServerAddPlayer(ConnectionToClient& connection);
     virtual void OnServerSceneChanged(const std::string& /*sceneName*/) {}
     virtual void OnClientConnect() {}
     // The link was lost, refused or closed by the server; the reason is on the client.

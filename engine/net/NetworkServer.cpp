@@ -50,12 +50,12 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
 void NetworkServer::RegisterInternalHandlers() {
     m_handlers.Clear();
     m_handlers.Register<ReadyMessage>(
-        [this](NetworkConnection& c, const ReadyMessage&) { SetClientReady(c); });
+        [this](ConnectionToClient& c, const ReadyMessage&) { SetClientReady(c); });
     m_handlers.Register<AddPlayerMessage>(
-        [this](NetworkConnection& c, const AddPlayerMessage&) { OnAddPlayer(c); });
+        [this](ConnectionToClient& c, const AddPlayerMessage&) { OnAddPlayer(c); });
     m_handlers.Register<CommandMessage>(
-        [this](NetworkConnection& c, const CommandMessage& m) { OnCommand(c, m); });
-    m_handlers.Register<RpcMessage>([](NetworkConnection&, const RpcMessage& message) {
+        [this](ConnectionToClient& c, const CommandMessage& m) { OnCommand(c, m); });
+    m_handlers.Register<RpcMessage>([](ConnectionToClient&, const RpcMessage& message) {
         const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
         Log::Error("RPC " + (call != nullptr ? call->callName : std::to_string(message.functionHash)) +
                    " called on server.");
@@ -84,12 +84,13 @@ void NetworkServer::Shutdown() {
         }
     }
     for (const auto& [id, connection] : m_connections) {
-        connection->Flush();
-        if (connection->isLocal()) {
-            connection->Disconnect(DisconnectReason::Closed);
-        }
+        connection->link().Flush();
     }
+    // The transport tells its peers; what is left to close is the host's own link.
     m_transport.Stop();
+    for (const auto& [id, connection] : m_connections) {
+        connection->Disconnect(DisconnectReason::Closed);
+    }
     m_connections.clear();
     m_handlers.Clear();
     m_sceneName.clear();
@@ -100,16 +101,17 @@ void NetworkServer::AddLocalConnection(std::unique_ptr<LocalConnection> connecti
     Accept(std::move(connection));
 }
 
-void NetworkServer::Accept(std::unique_ptr<NetworkConnection> connection) {
-    NetworkConnection& accepted = *connection;
-    accepted.isAuthenticated = true;
-    m_connections[accepted.connectionId()] = std::move(connection);
+void NetworkServer::Accept(std::unique_ptr<NetworkConnection> link) {
+    link->setAuthenticated(true);
+    const std::uint32_t connectionId = link->connectionId();
+    ConnectionToClient& accepted =
+        *(m_connections[connectionId] = std::make_unique<ConnectionToClient>(std::move(link)));
     accepted.Send(SceneMessage{m_sceneName, true});
     Notify(Kind::ServerClientConnected, accepted.connectionId(), 0, accepted.address());
     clientConnected.Invoke(accepted);
 }
 
-NetworkConnection* NetworkServer::FindConnection(std::uint32_t connectionId) const {
+ConnectionToClient* NetworkServer::FindConnection(std::uint32_t connectionId) const {
     const auto found = m_connections.find(connectionId);
     return found == m_connections.end() ? nullptr : found->second.get();
 }
@@ -129,7 +131,7 @@ void NetworkServer::Receive() {
             HandleDisconnect(event.connectionId, event.reason);
             break;
         case TransportEvent::Type::Data:
-            if (NetworkConnection* connection = FindConnection(event.connectionId)) {
+            if (ConnectionToClient* connection = FindConnection(event.connectionId)) {
                 m_handlers.DispatchPacket(*connection, event.data);
             }
             break;
@@ -138,25 +140,41 @@ void NetworkServer::Receive() {
             return;
         }
     }
-    if (auto* local = dynamic_cast<LocalConnection*>(FindConnection(0))) {
-        for (const LocalConnection::Packet& packet : local->TakeIncoming()) {
-            m_handlers.DispatchPacket(*local, packet.bytes);
+    ReceiveQueued();
+}
+
+void NetworkServer::ReceiveQueued() {
+    std::vector<std::uint32_t> ids;
+    for (const auto& [id, connection] : m_connections) {
+        ids.push_back(id);
+    }
+    for (const std::uint32_t id : ids) {
+        ConnectionToClient* connection = FindConnection(id);
+        if (connection == nullptr) {
+            continue;
         }
-        if (m_active && local->peerClosed()) {
-            HandleDisconnect(0, DisconnectReason::Closed);
+        connection->link().DeliverQueued([this, connection, id](std::span<const std::uint8_t> packet) {
+            m_handlers.DispatchPacket(*connection, packet);
+            return m_active && FindConnection(id) == connection;
+        });
+        if (FindConnection(id) != connection) {
+            continue;
+        }
+        if (m_active && connection->link().isPeerClosed()) {
+            HandleDisconnect(id, DisconnectReason::Closed);
         }
     }
 }
 
 void NetworkServer::HandleDisconnect(std::uint32_t connectionId, DisconnectReason reason) {
-    NetworkConnection* connection = FindConnection(connectionId);
+    ConnectionToClient* connection = FindConnection(connectionId);
     if (connection == nullptr) {
         return;
     }
     Notify(Kind::ServerClientDisconnected, connectionId, 0, std::string(DisconnectReasonText(reason)));
     clientDisconnected.Invoke(*connection);
     // Run-time objects of the leaving client go with it; scene objects it owned just lose their owner.
-    const auto owned = connection->owned;
+    const auto owned = connection->owned();
     for (const std::uint32_t netId : owned) {
         NetworkIdentity* identity = FindSpawned(netId);
         if (identity == nullptr) {
@@ -186,28 +204,28 @@ void NetworkServer::Send() {
         message.payload.assign(state.bytes().begin(), state.bytes().end());
         identity->ClearChangedState();
         for (const auto& [id, connection] : m_connections) {
-            if (connection->isReady && connection->observing.contains(netId)) {
+            if (connection->isReady() && connection->isObserving(netId)) {
                 connection->Send(message);
             }
         }
     }
     for (const auto& [id, connection] : m_connections) {
-        connection->Flush();
+        connection->link().Flush();
     }
     m_transport.Flush();
 }
 
 void NetworkServer::SendToObservers(const NetworkIdentity& identity, const RpcMessage& message,
-                                    NetChannel channel, const NetworkConnection* exclude) {
+                                    NetChannel channel, const ConnectionToClient* exclude) {
     for (const auto& [id, connection] : m_connections) {
-        if (connection.get() != exclude && connection->isReady &&
-            connection->observing.contains(identity.netId())) {
+        if (connection.get() != exclude && connection->isReady() &&
+            connection->isObserving(identity.netId())) {
             connection->Send(message, channel);
         }
     }
 }
 
-bool NetworkServer::Spawn(GameObject& object, NetworkConnection* owner) {
+bool NetworkServer::Spawn(GameObject& object, ConnectionToClient* owner) {
     NetworkIdentity* identity = object.GetComponent<NetworkIdentity>();
     if (identity == nullptr) {
         Log::Error("Spawn: " + object.name() + " has no NetworkIdentity", object);
@@ -225,7 +243,7 @@ bool NetworkServer::Spawn(GameObject& object, NetworkConnection* owner) {
     identity->m_isServer = true;
     identity->m_owner = owner;
     if (owner != nullptr) {
-        owner->owned.insert(identity->m_netId);
+        owner->AddOwned(identity->m_netId);
     }
     m_spawned[identity->m_netId] = identity;
     identity->ClearChangedState();
@@ -233,20 +251,20 @@ bool NetworkServer::Spawn(GameObject& object, NetworkConnection* owner) {
     Notify(Kind::Spawned, owner != nullptr ? owner->connectionId() : 0, identity->m_netId,
            object.templateName());
     for (const auto& [id, connection] : m_connections) {
-        if (connection->isReady) {
+        if (connection->isReady()) {
             SendSpawn(*connection, *identity);
         }
     }
     return true;
 }
 
-void NetworkServer::SendSpawn(NetworkConnection& connection, NetworkIdentity& identity) {
+void NetworkServer::SendSpawn(ConnectionToClient& connection, NetworkIdentity& identity) {
     const Transform& transform = identity.transform();
     SpawnMessage message;
     message.netId = identity.m_netId;
     message.templateName = identity.templateName();
     message.isOwner = identity.m_owner == &connection;
-    message.isLocalPlayer = connection.identity == &identity;
+    message.isLocalPlayer = connection.identity() == &identity;
     message.sceneObject = identity.m_sceneObject;
     message.persistent = &identity.gameObject().scene() == &Engine::Get().scenes().persistentScene();
     message.position = transform.position();
@@ -255,7 +273,7 @@ void NetworkServer::SendSpawn(NetworkConnection& connection, NetworkIdentity& id
     NetWriter state;
     identity.SerializeState(state, true);
     message.payload.assign(state.bytes().begin(), state.bytes().end());
-    connection.observing.insert(identity.m_netId);
+    connection.AddObserved(identity.m_netId);
     connection.Send(message);
 }
 
@@ -273,12 +291,12 @@ void NetworkServer::Unspawn(NetworkIdentity& identity) {
         return;
     }
     for (const auto& [id, connection] : m_connections) {
-        if (connection->observing.erase(netId) != 0) {
+        if (connection->RemoveObserved(netId)) {
             connection->Send(ObjectDestroyMessage{netId});
         }
-        connection->owned.erase(netId);
-        if (connection->identity == &identity) {
-            connection->identity = nullptr;
+        connection->RemoveOwned(netId);
+        if (connection->identity() == &identity) {
+            connection->setIdentity(nullptr);
         }
     }
     identity.ForEachBehaviour([](NetworkBehaviour& behaviour) { behaviour.OnStopServer(); });
@@ -301,18 +319,18 @@ void NetworkServer::SpawnSceneObjects(Scene& scene) {
     }
 }
 
-bool NetworkServer::AddPlayerForConnection(NetworkConnection& connection, GameObject& player) {
+bool NetworkServer::AddPlayerForConnection(ConnectionToClient& connection, GameObject& player) {
     NetworkIdentity* identity = player.GetComponent<NetworkIdentity>();
     if (identity == nullptr) {
         Log::Error("AddPlayer: player object " + player.name() + " has no NetworkIdentity", player);
         return false;
     }
-    if (connection.identity) {
+    if (connection.identity() != nullptr) {
         Log::Warning("AddPlayer: connection " + std::to_string(connection.connectionId()) +
                      " already has a player");
         return false;
     }
-    connection.identity = identity;
+    connection.setIdentity(identity);
     return Spawn(player, &connection);
 }
 
@@ -328,8 +346,8 @@ void NetworkServer::ChangeScene(const std::string& sceneName) {
     }
     m_sceneName = sceneName;
     for (const auto& [id, connection] : m_connections) {
-        connection->isReady = false;
-        connection->observing.clear();
+        connection->setReady(false);
+        connection->ClearObserved();
         connection->Send(SceneMessage{sceneName, false});
     }
     m_system.client().ExpectSceneFromLocalServer(sceneName);
@@ -342,11 +360,11 @@ void NetworkServer::OnSceneLoaded(Scene& scene) {
     }
 }
 
-void NetworkServer::SetClientReady(NetworkConnection& connection) {
-    if (connection.isReady) {
+void NetworkServer::SetClientReady(ConnectionToClient& connection) {
+    if (connection.isReady()) {
         return;
     }
-    connection.isReady = true;
+    connection.setReady(true);
     for (const auto& [netId, ref] : m_spawned) {
         if (NetworkIdentity* identity = ref.get()) {
             SendSpawn(connection, *identity);
@@ -356,13 +374,13 @@ void NetworkServer::SetClientReady(NetworkConnection& connection) {
     clientReady.Invoke(connection);
 }
 
-void NetworkServer::OnAddPlayer(NetworkConnection& connection) {
-    if (!connection.isReady) {
+void NetworkServer::OnAddPlayer(ConnectionToClient& connection) {
+    if (!connection.isReady()) {
         Log::Error("AddPlayer from connection " + std::to_string(connection.connectionId()) +
                    " dropped: the client is not ready");
         return;
     }
-    if (connection.identity) {
+    if (connection.identity() != nullptr) {
         Log::Warning("AddPlayer from connection " + std::to_string(connection.connectionId()) +
                      " ignored: it already has a player");
         return;
@@ -370,7 +388,7 @@ void NetworkServer::OnAddPlayer(NetworkConnection& connection) {
     addPlayerRequested.Invoke(connection);
 }
 
-void NetworkServer::OnCommand(NetworkConnection& connection, const CommandMessage& message) {
+void NetworkServer::OnCommand(ConnectionToClient& connection, const CommandMessage& message) {
     const std::string from = " from connection " + std::to_string(connection.connectionId());
     const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
     if (call == nullptr || call->kind != RemoteCallKind::Command) {

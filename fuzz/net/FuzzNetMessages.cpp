@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadEverything(packet);
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
     if (data[0] % 2 == 0) {
-        if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
+        if (engine::ConnectionToClient* connection = net.server().FindConnection(0)) {
             net.server().handlers().DispatchPacket(*connection, packet);
         }
     } else if (engine::NetworkConnection* connection = net.client().connection()) {

@@ -84,10 +84,10 @@ const engine::RemoteCall PeerProbe::s_rpcHello = RegisterRpc<PeerProbe>("RpcHell
 
 class PeerManager final : public engine::NetworkManager {
 public:
-    void OnServerAddPlayer(engine::NetworkConnection& connection) override {
+    void OnServerAddPlayer(engine::ConnectionToClient& connection) override {
         NetworkManager::OnServerAddPlayer(connection);
-        if (connection.identity) {
-            connection.identity->GetComponent<PeerProbe>()->m_label = "player";
+        if (connection.identity() != nullptr) {
+            connection.identity()->GetComponent<PeerProbe>()->m_label = "player";
         }
     }
     void OnClientConnect() override { engine::NetworkClient::Get().AddPlayer(); }
@@ -173,7 +173,7 @@ PeerProbe* FindProbe(const std::string& label) {
 int CountReadyRemote() {
     int ready = 0;
     for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
-        ready += (!connection->isLocal() && connection->isReady) ? 1 : 0;
+        ready += (!connection->isLocal() && connection->isReady()) ? 1 : 0;
     }
     return ready;
 }
@@ -181,7 +181,7 @@ int CountReadyRemote() {
 int CountRemotePlayers() {
     int players = 0;
     for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
-        players += (!connection->isLocal() && connection->identity) ? 1 : 0;
+        players += (!connection->isLocal() && connection->identity() != nullptr) ? 1 : 0;
     }
     return players;
 }
