@@ -61,7 +61,9 @@ private:
 
 const engine::RemoteCall PingProbe::s_cmdPing = RegisterCommand<PingProbe>(
     "CmdPing", &PingProbe::ServerPing, {false, engine::NetChannel::Reliable, true});
-const engine::RemoteCall PingProbe::s_rpcPong = RegisterRpc<PingProbe>("RpcPong", &PingProbe::ClientPong);
+// Answered on arrival: the round trip of the transport, not of the moving object's timeline.
+const engine::RemoteCall PingProbe::s_rpcPong = RegisterRpc<PingProbe>(
+    "RpcPong", &PingProbe::ClientPong, {true, engine::NetChannel::Reliable, true, false});
 
 void Pace(Clock::time_point& next) {
     next += std::chrono::microseconds(16667);

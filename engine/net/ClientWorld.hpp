@@ -23,8 +23,6 @@ public:
         Wait,
         // The scene is there: finish now in the active scene.
         Finish,
-        // Nothing: the scene switch is already under way.
-        Ignore,
     };
 
     virtual ~ClientWorld() = default;

@@ -28,13 +28,13 @@ bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENet
         return false;
     }
     if (m_host == nullptr) {
-        m_host = enet_host_create(nullptr, 1, NET_CHANNEL_COUNT, 0, 0);
+        m_host = enet_host_create(nullptr, 1, enet_peers::CHANNEL_COUNT, 0, 0);
         if (m_host == nullptr) {
             m_lastError = "cannot open a client socket";
             return false;
         }
     }
-    m_peer = enet_host_connect(m_host, &*address, NET_CHANNEL_COUNT, settings.protocolVersion);
+    m_peer = enet_host_connect(m_host, &*address, enet_peers::CHANNEL_COUNT, settings.protocolVersion);
     if (m_peer == nullptr) {
         m_lastError = "cannot start connecting to " + enet_peers::AddressText(*address);
         return false;
@@ -69,27 +69,20 @@ void ENetClient::Service(std::vector<TransportEvent>& events) {
         }
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
-            events.push_back({TransportEvent::Type::Connected,
-                              SERVER_CONNECTION_ID,
-                              NetChannel::Reliable,
-                              {},
-                              DisconnectReason::Lost});
+            enet_peers::NeverThrottle(m_peer);
+            events.push_back(
+                {TransportEvent::Type::Connected, SERVER_CONNECTION_ID, {}, DisconnectReason::Lost});
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             m_peer = nullptr;
             events.push_back({TransportEvent::Type::Disconnected,
                               SERVER_CONNECTION_ID,
-                              NetChannel::Reliable,
                               {},
                               static_cast<DisconnectReason>(event.data)});
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
-            auto bytes = enet_peers::TakePacket(event.packet);
-            if (event.channelID < NET_CHANNEL_COUNT) {
-                events.push_back({TransportEvent::Type::Data, SERVER_CONNECTION_ID,
-                                  static_cast<NetChannel>(event.channelID), std::move(bytes),
-                                  DisconnectReason::Lost});
-            }
+            events.push_back({TransportEvent::Type::Data, SERVER_CONNECTION_ID,
+                              enet_peers::TakePacket(event.packet), DisconnectReason::Lost});
             break;
         }
         case ENET_EVENT_TYPE_NONE:
@@ -98,8 +91,8 @@ void ENetClient::Service(std::vector<TransportEvent>& events) {
     }
 }
 
-bool ENetClient::Send(NetChannel channel, std::span<const std::uint8_t> bytes) {
-    return m_peer != nullptr && enet_peers::Send(m_peer, channel, bytes);
+bool ENetClient::Send(std::span<const std::uint8_t> bytes) {
+    return m_peer != nullptr && enet_peers::Send(m_peer, bytes);
 }
 
 void ENetClient::Flush() {

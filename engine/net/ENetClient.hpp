@@ -36,7 +36,7 @@ public:
     const std::string& lastError() const { return m_lastError; }
 
     void Service(std::vector<TransportEvent>& events);
-    bool Send(NetChannel channel, std::span<const std::uint8_t> bytes);
+    bool Send(std::span<const std::uint8_t> bytes);
     void Flush();
 
 private:

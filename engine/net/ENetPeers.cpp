@@ -1,15 +1,15 @@
 #include "engine/net/ENetPeers.hpp"
 
+#include <algorithm>
+
 namespace engine::enet_peers {
 
-bool Send(ENetPeer* peer, NetChannel channel, std::span<const std::uint8_t> bytes) {
-    const bool reliable = channel == NetChannel::Reliable;
-    ENetPacket* packet =
-        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+bool Send(ENetPeer* peer, std::span<const std::uint8_t> bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), 0);
     if (packet == nullptr) {
         return false;
     }
-    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0) {
+    if (enet_peer_send(peer, 0, packet) != 0) {
         enet_packet_destroy(packet);
         return false;
     }
@@ -20,6 +20,16 @@ void ApplyTimeout(ENetPeer* peer, std::uint32_t timeoutMs) {
     // The minimum and maximum are the same so a silent peer is dropped after timeoutMs whatever its
     // measured round trip; the limit is ENet's usual count of unacknowledged resends.
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, timeoutMs, timeoutMs);
+    // ENet pings a peer that has acknowledged nothing for this long; the links above acknowledge in
+    // their own packets, so these pings only tell a dead peer, and need not come often.
+    enet_peer_ping_interval(peer, std::max<std::uint32_t>(ENET_PEER_PING_INTERVAL, timeoutMs / 2));
+}
+
+void NeverThrottle(ENetPeer* peer) {
+    // ENet drops unreliable packets when its round-trip samples look congested; every packet of ours
+    // may carry reliable data, so a slower round trip must never cost packets. Set on this side's
+    // peer only, once connected: the handshake checks that both sides agree on the values it carried.
+    peer->packetThrottleDeceleration = 0;
 }
 
 std::string AddressText(const ENetAddress& address) {

@@ -34,7 +34,7 @@ bool ENetServer::Start(const ENetServerSettings& settings) {
         return false;
     }
     const auto peerCount = static_cast<std::size_t>(std::max(settings.maxConnections, 0) + REFUSAL_SLOTS);
-    m_host = enet_host_create(&*address, peerCount, NET_CHANNEL_COUNT, 0, 0);
+    m_host = enet_host_create(&*address, peerCount, enet_peers::CHANNEL_COUNT, 0, 0);
     if (m_host == nullptr) {
         m_lastError = "cannot listen on " + enet_peers::AddressText(*address);
         return false;
@@ -77,9 +77,8 @@ void ENetServer::Service(std::vector<TransportEvent>& events) {
         case ENET_EVENT_TYPE_RECEIVE: {
             const std::uint32_t id = ConnectionIdOf(event.peer);
             auto bytes = enet_peers::TakePacket(event.packet);
-            if (id != 0 && event.channelID < NET_CHANNEL_COUNT) {
-                events.push_back({TransportEvent::Type::Data, id, static_cast<NetChannel>(event.channelID),
-                                  std::move(bytes), DisconnectReason::Lost});
+            if (id != 0) {
+                events.push_back({TransportEvent::Type::Data, id, std::move(bytes), DisconnectReason::Lost});
             }
             break;
         }
@@ -102,8 +101,9 @@ void ENetServer::Accept(ENetPeer* peer, std::uint32_t protocolVersion, std::vect
     const std::uint32_t id = m_nextConnectionId++;
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
     enet_peers::ApplyTimeout(peer, m_settings.timeoutMs);
+    enet_peers::NeverThrottle(peer);
     m_peers.emplace(id, peer);
-    events.push_back({TransportEvent::Type::Connected, id, NetChannel::Reliable, {}, DisconnectReason::Lost});
+    events.push_back({TransportEvent::Type::Connected, id, {}, DisconnectReason::Lost});
 }
 
 void ENetServer::Forget(ENetPeer* peer, DisconnectReason reason, std::vector<TransportEvent>& events) {
@@ -112,7 +112,7 @@ void ENetServer::Forget(ENetPeer* peer, DisconnectReason reason, std::vector<Tra
     if (id == 0 || m_peers.erase(id) == 0) {
         return;
     }
-    events.push_back({TransportEvent::Type::Disconnected, id, NetChannel::Reliable, {}, reason});
+    events.push_back({TransportEvent::Type::Disconnected, id, {}, reason});
 }
 
 ENetPeer* ENetServer::FindPeer(std::uint32_t connectionId) const {
@@ -120,9 +120,9 @@ ENetPeer* ENetServer::FindPeer(std::uint32_t connectionId) const {
     return found == m_peers.end() ? nullptr : found->second;
 }
 
-bool ENetServer::Send(std::uint32_t connectionId, NetChannel channel, std::span<const std::uint8_t> bytes) {
+bool ENetServer::Send(std::uint32_t connectionId, std::span<const std::uint8_t> bytes) {
     ENetPeer* peer = FindPeer(connectionId);
-    return peer != nullptr && enet_peers::Send(peer, channel, bytes);
+    return peer != nullptr && enet_peers::Send(peer, bytes);
 }
 
 void ENetServer::Flush() {

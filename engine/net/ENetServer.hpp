@@ -45,7 +45,7 @@ public:
 
     // Appends every event since the last call; never blocks.
     void Service(std::vector<TransportEvent>& events);
-    bool Send(std::uint32_t connectionId, NetChannel channel, std::span<const std::uint8_t> bytes);
+    bool Send(std::uint32_t connectionId, std::span<const std::uint8_t> bytes);
     // Pushes queued packets onto the wire now instead of at the next Service.
     void Flush();
     // Drops the peer and tells it why; no Disconnected event follows for it.

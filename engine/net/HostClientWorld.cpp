@@ -6,8 +6,8 @@
 namespace engine {
 
 ClientWorld::SceneStep HostClientWorld::EnterScene(const std::string& /*sceneName*/, bool welcome) {
-    // The server's later switches reached this client when the server started them.
-    return welcome ? SceneStep::Finish : SceneStep::Ignore;
+    // The first scene is the server's own; a later one is being loaded by the server now.
+    return welcome ? SceneStep::Finish : SceneStep::Wait;
 }
 
 NetworkIdentity* HostClientWorld::Spawn(const SpawnMessage& message) {

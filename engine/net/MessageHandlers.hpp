@@ -1,11 +1,9 @@
 #pragma once
-// MessageHandlers: the table of typed-message handlers of one side and the dispatcher that unpacks a
-// received packet and hands each message to its handler, with the sender: the server's record of the
-// client on the server (ConnectionToClient), the link to the server on a client
-// (NetworkConnection). A message with an unknown id, malformed fields, trailing bytes, or from a
-// sender that is not authenticated when its handler asks for that, is dropped with an error line;
-// the rest of the packet still counts, except after a framing error, where nothing after it can be
-// trusted.
+// MessageHandlers: the table of typed-message handlers of one side and the dispatcher that hands each
+// received message to its handler, with the sender: the server's record of the client on the server
+// (ConnectionToClient), the link to the server on a client (NetworkConnection). A message with an
+// unknown id, malformed fields, trailing bytes, or from a sender that is not authenticated when its
+// handler asks for that, is dropped with an error line.
 
 #include "engine/net/NetMessage.hpp"
 
@@ -53,16 +51,28 @@ public:
     template <NetMessage T> void Unregister() { m_handlers.erase(MessageIdOf<T>()); }
     void Clear() { m_handlers.clear(); }
 
-    void DispatchPacket(Sender& sender, std::span<const std::uint8_t> packet) const {
-        NetReader reader(packet);
-        while (!reader.isAtEnd()) {
-            const auto message = reader.ReadBlock();
-            if (reader.hasFailed()) {
-                Drop(sender, "bad packet framing, " + std::string(reader.failureReason()));
-                return;
-            }
-            DispatchMessage(sender, message);
+    // One message (its 16-bit id and fields); false when it was dropped.
+    bool DispatchMessage(Sender& sender, std::span<const std::uint8_t> message) const {
+        NetReader reader(message);
+        const std::uint16_t id = reader.ReadUInt16();
+        if (reader.hasFailed()) {
+            return Drop(sender, "message shorter than its id");
         }
+        const auto found = m_handlers.find(id);
+        if (found == m_handlers.end()) {
+            return Drop(sender, "unknown message id " + message_dispatch::UnknownIdText(id));
+        }
+        // A copy: the handler may register or unregister handlers, itself included.
+        const Entry entry = found->second;
+        if (entry.requireAuthentication && !sender.isAuthenticated()) {
+            return Drop(sender, entry.name + " from a connection that is not authenticated");
+        }
+        if (!entry.handler(sender, reader)) {
+            const std::string reason =
+                reader.hasFailed() ? std::string(reader.failureReason()) : "trailing bytes";
+            return Drop(sender, "malformed " + entry.name + ", " + reason);
+        }
+        return true;
     }
 
 private:
@@ -74,32 +84,9 @@ private:
         RawHandler handler;
     };
 
-    void DispatchMessage(Sender& sender, std::span<const std::uint8_t> message) const {
-        NetReader reader(message);
-        const std::uint16_t id = reader.ReadUInt16();
-        if (reader.hasFailed()) {
-            Drop(sender, "message shorter than its id");
-            return;
-        }
-        const auto found = m_handlers.find(id);
-        if (found == m_handlers.end()) {
-            Drop(sender, "unknown message id " + message_dispatch::UnknownIdText(id));
-            return;
-        }
-        // A copy: the handler may register or unregister handlers, itself included.
-        const Entry entry = found->second;
-        if (entry.requireAuthentication && !sender.isAuthenticated()) {
-            Drop(sender, entry.name + " from a connection that is not authenticated");
-            return;
-        }
-        if (!entry.handler(sender, reader)) {
-            const std::string reason =
-                reader.hasFailed() ? std::string(reader.failureReason()) : "trailing bytes";
-            Drop(sender, "malformed " + entry.name + ", " + reason);
-        }
-    }
-    void Drop(const Sender& sender, std::string_view why) const {
+    bool Drop(const Sender& sender, std::string_view why) const {
         message_dispatch::LogDrop(m_side, sender.connectionId(), sender.address(), why);
+        return false;
     }
 
     std::string m_side;

@@ -48,6 +48,9 @@ public:
 
     // The connection whose command is running now (nullptr outside a command body).
     static ConnectionToClient* commandSender();
+    // When the remote call running now was made, in seconds of real time on this process's clock; now
+    // outside a call body. An rpc sent from a command body is stamped with the command's time.
+    static double callTime();
     // A networked behaviour by net id and component index, on this process's server or client.
     static NetworkBehaviour* Find(std::uint32_t netId, std::uint32_t componentIndex);
 
@@ -68,11 +71,17 @@ public:
     std::uint64_t dirtyBits() const { return m_dirtyBits; }
     void ClearDirtyBits() { m_dirtyBits = 0; }
 
+    // How far behind this peer shows the object's motion (seconds of real time): a following transform
+    // synchroniser's buffer; 0 for a behaviour that shows nothing late.
+    virtual double timelineDelay() const { return 0.0; }
+
     // Runs a received call on this behaviour: commands only where the server is active, rpcs only
     // where a client is active; otherwise the standard wrong-side error is logged and nothing runs.
-    // False when the arguments are malformed or the call does not belong to this class.
-    bool InvokeCommand(const RemoteCallInfo& call, NetReader& arguments, ConnectionToClient* sender);
-    bool InvokeRpc(const RemoteCallInfo& call, NetReader& arguments);
+    // `time` is when the call was made, on this process's clock. False when the arguments are
+    // malformed or the call does not belong to this class.
+    bool InvokeCommand(const RemoteCallInfo& call, NetReader& arguments, ConnectionToClient* sender,
+                       double time);
+    bool InvokeRpc(const RemoteCallInfo& call, NetReader& arguments, double time);
 
 protected:
     template <class T, class... Args>

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/net/HostClientWorld.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
 #include "engine/net/NetworkIdentity.hpp"
@@ -41,14 +42,23 @@ bool NetworkClient::Connect(const ServerUri& server, const ENetClientSettings& s
         Log::Error("Client could not connect to " + server.ToString() + ": " + m_transport.lastError());
         return false;
     }
+    m_timeoutSeconds = settings.timeoutMs / 1000.0;
     Start(std::make_unique<RemoteClientWorld>());
     return true;
 }
 
 void NetworkClient::ConnectLocal(std::unique_ptr<LocalConnection> connection) {
     Disconnect();
-    m_connection = std::move(connection);
+    Attach(std::move(connection));
     Start(std::make_unique<HostClientWorld>(m_system.server()));
+}
+
+void NetworkClient::Attach(std::unique_ptr<NetworkConnection> connection) {
+    m_connection = std::move(connection);
+    m_connection->setReceivers({[this](std::span<const std::uint8_t> message) {
+                                    m_handlers.DispatchMessage(*m_connection, message);
+                                },
+                                [this](const NetCall& call) { ReceiveCall(call); }});
 }
 
 void NetworkClient::Start(std::unique_ptr<ClientWorld> world) {
@@ -67,12 +77,6 @@ void NetworkClient::RegisterInternalHandlers() {
         [this](NetworkConnection&, const ChangeOwnerMessage& m) { OnChangeOwner(m); });
     m_handlers.Register<EntityStateMessage>(
         [this](NetworkConnection&, const EntityStateMessage& m) { OnState(m); });
-    m_handlers.Register<RpcMessage>([this](NetworkConnection&, const RpcMessage& m) { OnRpc(m); });
-    m_handlers.Register<CommandMessage>([](NetworkConnection&, const CommandMessage& message) {
-        const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-        Log::Error("Command " + (call != nullptr ? call->callName : std::to_string(message.functionHash)) +
-                   " called on client.");
-    });
 }
 
 void NetworkClient::Disconnect() {
@@ -101,8 +105,10 @@ void NetworkClient::Clear() {
         m_world->Release(*identity);
     }
     m_localPlayer = nullptr;
-    m_connection.reset();
+    // Kept until the next network-receive phase: this may run inside one of its deliveries.
+    m_departed.push_back(std::move(m_connection));
     m_world.reset();
+    m_deferred.clear();
     m_connected = false;
     m_ready = false;
     m_pendingScene.clear();
@@ -112,38 +118,29 @@ void NetworkClient::Clear() {
 }
 
 void NetworkClient::Receive() {
-    ReceiveQueued();
+    m_departed.clear();
     m_events.clear();
     m_transport.Service(m_events);
     for (TransportEvent& event : m_events) {
         switch (event.type) {
         case TransportEvent::Type::Connected:
-            m_connection = std::make_unique<RemoteConnection>(m_transport);
+            Attach(std::make_unique<RemoteConnection>(m_transport, m_timeoutSeconds));
             break;
         case TransportEvent::Type::Disconnected:
             HandleDisconnect(event.reason);
             return;
         case TransportEvent::Type::Data:
-            if (m_connection) {
-                m_handlers.DispatchPacket(*m_connection, event.data);
+            if (m_connection && !m_connection->ReceivePacket(event.data)) {
+                Log::Error("Client dropped a malformed packet from the server");
             }
             break;
         }
     }
-}
-
-void NetworkClient::ReceiveQueued() {
-    NetworkConnection* const connection = m_connection.get();
-    if (connection == nullptr) {
+    if (m_connection && !m_connection->isOpen()) {
+        HandleDisconnect(m_connection->closeReason());
         return;
     }
-    connection->DeliverQueued([this, connection](std::span<const std::uint8_t> packet) {
-        m_handlers.DispatchPacket(*connection, packet);
-        return m_connection.get() == connection;
-    });
-    if (m_connection.get() == connection && connection->isPeerClosed()) {
-        HandleDisconnect(DisconnectReason::Closed);
-    }
+    RunDueCalls(Time::unscaledTimeAsDouble());
 }
 
 void NetworkClient::HandleDisconnect(DisconnectReason reason) {
@@ -161,7 +158,7 @@ void NetworkClient::HandleDisconnect(DisconnectReason reason) {
 }
 
 void NetworkClient::Send() {
-    if (m_connection) {
+    if (m_connection && m_system.isTickDue()) {
         m_connection->Flush();
     }
     m_transport.Flush();
@@ -197,13 +194,6 @@ NetworkIdentity* NetworkClient::FindSpawned(std::uint32_t netId) const {
     return found == m_spawned.end() ? nullptr : found->second.get();
 }
 
-void NetworkClient::ExpectSceneFromLocalServer(const std::string& sceneName) {
-    if (sharesServerObjects() && m_connected) {
-        m_ready = false;
-        m_pendingScene = sceneName;
-    }
-}
-
 void NetworkClient::OnScene(const SceneMessage& message) {
     if (message.welcome) {
         m_connection->setAuthenticated(true);
@@ -221,8 +211,6 @@ void NetworkClient::OnScene(const SceneMessage& message) {
     case ClientWorld::SceneStep::Finish:
         m_ready = false;
         FinishSceneLoad(Engine::Get().scenes().activeScene());
-        break;
-    case ClientWorld::SceneStep::Ignore:
         break;
     }
 }
@@ -291,6 +279,11 @@ void NetworkClient::OnDestroyObject(const ObjectDestroyMessage& message) {
         Log::Error("Destroy of unknown object " + std::to_string(message.netId) + " ignored");
         return;
     }
+    // What was still waiting for its moment on the object's timeline is shown before it goes.
+    RunDeferredCalls(message.netId);
+    if (FindSpawned(message.netId) != identity) {
+        return;
+    }
     Notify(Kind::Destroyed, message.netId, identity->templateName());
     OnIdentityDestroyed(*identity);
     engine::Destroy(identity->gameObject());
@@ -302,6 +295,7 @@ void NetworkClient::OnIdentityDestroyed(NetworkIdentity& identity) {
         return;
     }
     m_spawned.erase(found);
+    m_deferred.erase(identity.m_netId);
     if (m_localPlayer == &identity) {
         m_localPlayer = nullptr;
     }
@@ -333,21 +327,78 @@ void NetworkClient::OnState(const EntityStateMessage& message) {
     }
 }
 
-void NetworkClient::OnRpc(const RpcMessage& message) {
-    const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-    if (call == nullptr) {
-        Log::Error("RPC with unknown hash " + std::to_string(message.functionHash) + " ignored");
+void NetworkClient::ReceiveCall(const NetCall& call) {
+    const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash);
+    if (info == nullptr) {
+        Log::Error("RPC with unknown hash " + std::to_string(call.functionHash) + " ignored");
         return;
     }
-    NetworkIdentity* identity = FindSpawned(message.netId);
-    if (identity == nullptr || message.componentIndex >= identity->behaviours().size()) {
-        Log::Error("RPC " + call->callName + " for unknown object " + std::to_string(message.netId) +
-                   " ignored");
+    if (info->kind != RemoteCallKind::Rpc) {
+        Log::Error("Command " + info->callName + " called on client.");
         return;
     }
-    NetReader arguments(message.arguments);
-    if (!identity->behaviours()[message.componentIndex]->InvokeRpc(*call, arguments)) {
-        Log::Error("RPC " + call->callName + " ignored: malformed arguments or wrong component");
+    const NetworkIdentity* identity = FindSpawned(call.netId);
+    if (identity == nullptr || !info->options.onTimeline) {
+        RunRpc(call, *info);
+        return;
+    }
+    const double delay = identity->timelineDelay();
+    const auto waiting = m_deferred.find(call.netId);
+    if (delay <= 0.0 && waiting == m_deferred.end()) {
+        RunRpc(call, *info);
+        return;
+    }
+    // Behind the object's calls already waiting, so that they keep their order.
+    m_deferred[call.netId].push_back({call.time + delay, call});
+    RunDueCalls(Time::unscaledTimeAsDouble());
+}
+
+void NetworkClient::RunDueCalls(double now) {
+    std::vector<NetCall> due;
+    for (auto it = m_deferred.begin(); it != m_deferred.end();) {
+        std::deque<DeferredCall>& calls = it->second;
+        while (!calls.empty() && calls.front().due <= now) {
+            due.push_back(std::move(calls.front().call));
+            calls.pop_front();
+        }
+        it = calls.empty() ? m_deferred.erase(it) : std::next(it);
+    }
+    RunCalls(due);
+}
+
+void NetworkClient::RunDeferredCalls(std::uint32_t netId) {
+    const auto found = m_deferred.find(netId);
+    if (found == m_deferred.end()) {
+        return;
+    }
+    std::vector<NetCall> calls;
+    for (DeferredCall& deferred : found->second) {
+        calls.push_back(std::move(deferred.call));
+    }
+    m_deferred.erase(found);
+    RunCalls(calls);
+}
+
+void NetworkClient::RunCalls(const std::vector<NetCall>& calls) {
+    for (const NetCall& call : calls) {
+        if (!isActive()) {
+            return;
+        }
+        if (const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash)) {
+            RunRpc(call, *info);
+        }
+    }
+}
+
+void NetworkClient::RunRpc(const NetCall& call, const RemoteCallInfo& info) {
+    NetworkIdentity* identity = FindSpawned(call.netId);
+    if (identity == nullptr || call.componentIndex >= identity->behaviours().size()) {
+        Log::Error("RPC " + info.callName + " for unknown object " + std::to_string(call.netId) + " ignored");
+        return;
+    }
+    NetReader arguments(call.arguments);
+    if (!identity->behaviours()[call.componentIndex]->InvokeRpc(info, arguments, call.time)) {
+        Log::Error("RPC " + info.callName + " ignored: malformed arguments or wrong component");
     }
 }
 

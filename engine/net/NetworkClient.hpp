@@ -16,9 +16,11 @@
 #include "engine/net/ServerUri.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +30,7 @@ class Scene;
 struct ChangeOwnerMessage;
 struct EntityStateMessage;
 struct ObjectDestroyMessage;
-struct RpcMessage;
+struct RemoteCallInfo;
 struct SceneMessage;
 struct SpawnMessage;
 
@@ -76,6 +78,13 @@ public:
         m_connection->Send(message, channel);
         return true;
     }
+    bool SendCall(const NetCall& call, NetChannel channel) {
+        if (!m_connected) {
+            return false;
+        }
+        m_connection->SendCall(call, channel);
+        return true;
+    }
 
     // Tells the server this client has its scene and wants the scene's objects.
     bool Ready();
@@ -97,12 +106,25 @@ public:
     void Send();
     void OnSceneLoaded(Scene& scene);
     void OnIdentityDestroyed(NetworkIdentity& identity);
-    void ExpectSceneFromLocalServer(const std::string& sceneName);
+    // A remote call from the server, as the link hands it over: rpcs run, on the timeline of their
+    // object where it has one; anything else is refused with an error line.
+    void ReceiveCall(const NetCall& call);
 
 private:
     void RegisterInternalHandlers();
+    struct DeferredCall {
+        // Local real time at which the call runs.
+        double due;
+        NetCall call;
+    };
+
     void Start(std::unique_ptr<ClientWorld> world);
-    void ReceiveQueued();
+    void Attach(std::unique_ptr<NetworkConnection> connection);
+    void RunDueCalls(double now);
+    // Runs at once what waits for the object's timeline.
+    void RunDeferredCalls(std::uint32_t netId);
+    void RunCalls(const std::vector<NetCall>& calls);
+    void RunRpc(const NetCall& call, const RemoteCallInfo& info);
     void HandleDisconnect(DisconnectReason reason);
     void Clear();
     void OnScene(const SceneMessage& message);
@@ -111,7 +133,6 @@ private:
     void OnDestroyObject(const ObjectDestroyMessage& message);
     void OnChangeOwner(const ChangeOwnerMessage& message);
     void OnState(const EntityStateMessage& message);
-    void OnRpc(const RpcMessage& message);
     void SetOwnership(NetworkIdentity& identity, bool isOwner, bool isLocalPlayer);
     void Notify(NetworkNotification::Kind kind, std::uint32_t netId, std::string text);
 
@@ -121,6 +142,12 @@ private:
     // Set from Connect or ConnectLocal until the client stops.
     std::unique_ptr<ClientWorld> m_world;
     std::unique_ptr<NetworkConnection> m_connection;
+    // Links of connections that ended, kept until the next network-receive phase: one may have ended
+    // inside one of its own deliveries.
+    std::vector<std::unique_ptr<NetworkConnection>> m_departed;
+    double m_timeoutSeconds = 10.0;
+    // Rpcs waiting for their moment on their object's timeline, by net id, in arrival order.
+    std::map<std::uint32_t, std::deque<DeferredCall>> m_deferred;
     bool m_connected = false;
     bool m_ready = false;
     // Scene being loaded for the server; the connect notification waits for it after a welcome.

@@ -116,6 +116,14 @@ bool NetworkIdentity::DeserializeState(std::span<const std::uint8_t> state, bool
     return reader.isAtEnd();
 }
 
+double NetworkIdentity::timelineDelay() const {
+    double delay = 0.0;
+    for (const NetworkBehaviour* behaviour : m_behaviours) {
+        delay = std::max(delay, behaviour->timelineDelay());
+    }
+    return delay;
+}
+
 NetworkIdentity* NetworkIdentity::Find(std::uint32_t netId) {
     NetworkSystem* system = NetworkSystem::Find();
     if (system == nullptr) {

@@ -49,6 +49,9 @@ public:
     // False, changing nothing of the behaviour that failed, when the state is malformed.
     bool DeserializeState(std::span<const std::uint8_t> state, bool initialState);
 
+    // How far behind this peer shows the object's motion: the longest delay of its behaviours.
+    double timelineDelay() const;
+
     // A spawned object by net id: the server's when this process runs a server, else the client's.
     static NetworkIdentity* Find(std::uint32_t netId);
 

@@ -96,6 +96,7 @@ ENetServerSettings NetworkManager::ServerSettings() const {
 bool NetworkManager::StartHost() {
     StopHost();
     NetworkSystem& net = NetworkSystem::Get();
+    net.setTickRate(m_tickRate);
     if (!net.server().Listen(ServerSettings(), true)) {
         return false;
     }
@@ -121,6 +122,7 @@ bool NetworkManager::StartClient(std::string_view uri) {
     ENetClientSettings settings;
     settings.timeoutMs = m_timeoutMs;
     settings.protocolVersion = m_protocolVersion;
+    NetworkSystem::Get().setTickRate(m_tickRate);
     if (!NetworkSystem::Get().client().Connect(*server, settings)) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/net/ENetServer.hpp"
+#include "engine/net/NetMessage.hpp"
 #include "engine/net/TransportEvent.hpp"
 
 #include <functional>
@@ -34,7 +35,10 @@ public:
     int m_maxConnections = 4;
     // A peer silent for this long is dropped (milliseconds).
     std::uint32_t m_timeoutMs = 10000;
-    std::uint32_t m_protocolVersion = 1;
+    // Raised whenever peers of different builds could not understand each other.
+    std::uint32_t m_protocolVersion = 2;
+    // How often what was sent over the network goes out (network ticks a second).
+    float m_tickRate = DEFAULT_NETWORK_TICK_RATE;
 
     static NetworkManager* singleton();
 

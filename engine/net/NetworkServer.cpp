@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkMessages.hpp"
@@ -40,6 +41,7 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
     }
     m_active = true;
     m_maxConnections = settings.maxConnections;
+    m_timeoutSeconds = settings.timeoutMs / 1000.0;
     m_sceneName = Engine::Get().scenes().activeScene().name();
     RegisterInternalHandlers();
     Notify(Kind::ServerStarted, 0, 0, listens ? std::to_string(m_transport.port()) : std::string("offline"));
@@ -53,13 +55,6 @@ void NetworkServer::RegisterInternalHandlers() {
         [this](ConnectionToClient& c, const ReadyMessage&) { SetClientReady(c); });
     m_handlers.Register<AddPlayerMessage>(
         [this](ConnectionToClient& c, const AddPlayerMessage&) { OnAddPlayer(c); });
-    m_handlers.Register<CommandMessage>(
-        [this](ConnectionToClient& c, const CommandMessage& m) { OnCommand(c, m); });
-    m_handlers.Register<RpcMessage>([](ConnectionToClient&, const RpcMessage& message) {
-        const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-        Log::Error("RPC " + (call != nullptr ? call->callName : std::to_string(message.functionHash)) +
-                   " called on server.");
-    });
 }
 
 void NetworkServer::Shutdown() {
@@ -88,8 +83,9 @@ void NetworkServer::Shutdown() {
     }
     // The transport tells its peers; what is left to close is the host's own link.
     m_transport.Stop();
-    for (const auto& [id, connection] : m_connections) {
+    for (auto& [id, connection] : m_connections) {
         connection->Disconnect(DisconnectReason::Closed);
+        m_departed.push_back(std::move(connection));
     }
     m_connections.clear();
     m_handlers.Clear();
@@ -106,6 +102,10 @@ void NetworkServer::Accept(std::unique_ptr<NetworkConnection> link) {
     const std::uint32_t connectionId = link->connectionId();
     ConnectionToClient& accepted =
         *(m_connections[connectionId] = std::make_unique<ConnectionToClient>(std::move(link)));
+    accepted.link().setReceivers({[this, &accepted](std::span<const std::uint8_t> message) {
+                                      m_handlers.DispatchMessage(accepted, message);
+                                  },
+                                  [this, &accepted](const NetCall& call) { ReceiveCall(accepted, call); }});
     accepted.Send(SceneMessage{m_sceneName, true});
     Notify(Kind::ServerClientConnected, accepted.connectionId(), 0, accepted.address());
     clientConnected.Invoke(accepted);
@@ -117,6 +117,7 @@ ConnectionToClient* NetworkServer::FindConnection(std::uint32_t connectionId) co
 }
 
 void NetworkServer::Receive() {
+    m_departed.clear();
     if (!m_active) {
         return;
     }
@@ -125,14 +126,16 @@ void NetworkServer::Receive() {
     for (TransportEvent& event : m_events) {
         switch (event.type) {
         case TransportEvent::Type::Connected:
-            Accept(std::make_unique<RemoteConnection>(m_transport, event.connectionId));
+            Accept(std::make_unique<RemoteConnection>(m_transport, event.connectionId, m_timeoutSeconds));
             break;
         case TransportEvent::Type::Disconnected:
             HandleDisconnect(event.connectionId, event.reason);
             break;
         case TransportEvent::Type::Data:
-            if (ConnectionToClient* connection = FindConnection(event.connectionId)) {
-                m_handlers.DispatchPacket(*connection, event.data);
+            if (ConnectionToClient* connection = FindConnection(event.connectionId);
+                connection != nullptr && !connection->link().ReceivePacket(event.data)) {
+                message_dispatch::LogDrop("Server", connection->connectionId(), connection->address(),
+                                          "malformed packet");
             }
             break;
         }
@@ -140,29 +143,18 @@ void NetworkServer::Receive() {
             return;
         }
     }
-    ReceiveQueued();
+    CloseFinishedLinks();
 }
 
-void NetworkServer::ReceiveQueued() {
-    std::vector<std::uint32_t> ids;
+void NetworkServer::CloseFinishedLinks() {
+    std::vector<std::pair<std::uint32_t, DisconnectReason>> finished;
     for (const auto& [id, connection] : m_connections) {
-        ids.push_back(id);
+        if (!connection->link().isOpen()) {
+            finished.emplace_back(id, connection->link().closeReason());
+        }
     }
-    for (const std::uint32_t id : ids) {
-        ConnectionToClient* connection = FindConnection(id);
-        if (connection == nullptr) {
-            continue;
-        }
-        connection->link().DeliverQueued([this, connection, id](std::span<const std::uint8_t> packet) {
-            m_handlers.DispatchPacket(*connection, packet);
-            return m_active && FindConnection(id) == connection;
-        });
-        if (FindConnection(id) != connection) {
-            continue;
-        }
-        if (m_active && connection->link().isPeerClosed()) {
-            HandleDisconnect(id, DisconnectReason::Closed);
-        }
+    for (const auto& [id, reason] : finished) {
+        HandleDisconnect(id, reason);
     }
 }
 
@@ -185,13 +177,33 @@ void NetworkServer::HandleDisconnect(std::uint32_t connectionId, DisconnectReaso
             Destroy(identity->gameObject());
         }
     }
-    m_connections.erase(connectionId);
+    if (const auto found = m_connections.find(connectionId); found != m_connections.end()) {
+        m_departed.push_back(std::move(found->second));
+        m_connections.erase(found);
+    }
 }
 
 void NetworkServer::Send() {
     if (!m_active) {
         return;
     }
+    if (m_system.isTickDue()) {
+        SendChangedState();
+    }
+    // A client's packet is answered in the frame it came, so what its commands set off reaches it
+    // with the least delay; a client that sent nothing for two ticks still gets the news.
+    const double now = Time::unscaledTimeAsDouble();
+    const double quiet = 2.0 / m_system.tickRate();
+    for (const auto& [id, connection] : m_connections) {
+        NetworkConnection& link = connection->link();
+        if (link.hasHeardSinceFlush() || now - link.lastFlushTime() >= quiet) {
+            link.Flush();
+        }
+    }
+    m_transport.Flush();
+}
+
+void NetworkServer::SendChangedState() {
     for (const auto& [netId, ref] : m_spawned) {
         NetworkIdentity* identity = ref.get();
         if (identity == nullptr || !identity->hasChangedState()) {
@@ -209,18 +221,14 @@ void NetworkServer::Send() {
             }
         }
     }
-    for (const auto& [id, connection] : m_connections) {
-        connection->link().Flush();
-    }
-    m_transport.Flush();
 }
 
-void NetworkServer::SendToObservers(const NetworkIdentity& identity, const RpcMessage& message,
-                                    NetChannel channel, const ConnectionToClient* exclude) {
+void NetworkServer::SendToObservers(const NetworkIdentity& identity, const NetCall& call, NetChannel channel,
+                                    const ConnectionToClient* exclude) {
     for (const auto& [id, connection] : m_connections) {
         if (connection.get() != exclude && connection->isReady() &&
             connection->isObserving(identity.netId())) {
-            connection->Send(message, channel);
+            connection->link().SendCall(call, channel);
         }
     }
 }
@@ -350,7 +358,8 @@ void NetworkServer::ChangeScene(const std::string& sceneName) {
         connection->ClearObserved();
         connection->Send(SceneMessage{sceneName, false});
     }
-    m_system.client().ExpectSceneFromLocalServer(sceneName);
+    // The host's own client learns of the switch before the scene loads, which it may do at once.
+    m_system.DeliverLocal();
     Engine::Get().scenes().LoadScene(sceneName);
 }
 
@@ -388,36 +397,43 @@ void NetworkServer::OnAddPlayer(ConnectionToClient& connection) {
     addPlayerRequested.Invoke(connection);
 }
 
-void NetworkServer::OnCommand(ConnectionToClient& connection, const CommandMessage& message) {
-    const std::string from = " from connection " + std::to_string(connection.connectionId());
-    const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-    if (call == nullptr || call->kind != RemoteCallKind::Command) {
-        Log::Error("Command dropped" + from + ": unknown command hash " +
-                   std::to_string(message.functionHash));
+void NetworkServer::ReceiveCall(ConnectionToClient& connection, const NetCall& call) {
+    const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash);
+    if (info == nullptr) {
+        Log::Error("Command dropped from connection " + std::to_string(connection.connectionId()) +
+                   ": unknown command hash " + std::to_string(call.functionHash));
         return;
     }
-    NetworkIdentity* identity = FindSpawned(message.netId);
+    if (info->kind != RemoteCallKind::Command) {
+        Log::Error("RPC " + info->callName + " called on server.");
+        return;
+    }
+    OnCommand(connection, call, *info);
+}
+
+void NetworkServer::OnCommand(ConnectionToClient& connection, const NetCall& call,
+                              const RemoteCallInfo& info) {
+    const std::string dropped = "Command " + info.callName + " dropped from connection " +
+                                std::to_string(connection.connectionId()) + ": ";
+    NetworkIdentity* identity = FindSpawned(call.netId);
     if (identity == nullptr) {
-        Log::Error("Command " + call->callName + " dropped" + from + ": unknown object id " +
-                   std::to_string(message.netId));
+        Log::Error(dropped + "unknown object id " + std::to_string(call.netId));
         return;
     }
-    if (message.componentIndex >= identity->behaviours().size()) {
-        Log::Error("Command " + call->callName + " dropped" + from + ": object " +
-                   std::to_string(message.netId) + " has no component " +
-                   std::to_string(message.componentIndex));
+    if (call.componentIndex >= identity->behaviours().size()) {
+        Log::Error(dropped + "object " + std::to_string(call.netId) + " has no component " +
+                   std::to_string(call.componentIndex));
         return;
     }
-    if (call->options.requiresOwnership && identity->m_owner != &connection) {
-        Log::Error("Command " + call->callName + " dropped" + from + ": it does not own object " +
-                   std::to_string(message.netId) + " (" + identity->gameObject().name() + ")");
+    if (info.options.requiresOwnership && identity->m_owner != &connection) {
+        Log::Error(dropped + "it does not own object " + std::to_string(call.netId) + " (" +
+                   identity->gameObject().name() + ")");
         return;
     }
-    NetworkBehaviour& behaviour = *identity->behaviours()[message.componentIndex];
-    NetReader arguments(message.arguments);
-    if (!behaviour.InvokeCommand(*call, arguments, &connection)) {
-        Log::Error("Command " + call->callName + " dropped" + from +
-                   ": malformed arguments or wrong component");
+    NetworkBehaviour& behaviour = *identity->behaviours()[call.componentIndex];
+    NetReader arguments(call.arguments);
+    if (!behaviour.InvokeCommand(info, arguments, &connection, call.time)) {
+        Log::Error(dropped + "malformed arguments or wrong component");
     }
 }
 

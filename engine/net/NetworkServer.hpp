@@ -2,7 +2,7 @@
 // NetworkServer: the authoritative side of a network game. It listens for clients over ENet (and
 // takes the host's own client over a local connection), gives every accepted connection the scene it
 // is in, spawns networked objects and sends them to every ready client, sends their changed state
-// once per frame, and runs the commands clients send for objects they own. Everything a client sends
+// at every network tick, and runs the commands clients send for objects they own. Everything a client sends
 // is checked: unknown objects, unknown calls and calls on objects the sender does not own are
 // dropped with an error line, and the server goes on serving everyone else.
 
@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +26,7 @@ class GameObject;
 class NetworkIdentity;
 class NetworkSystem;
 class Scene;
-struct CommandMessage;
-struct RpcMessage;
+struct RemoteCallInfo;
 
 class NetworkServer {
 public:
@@ -72,8 +72,11 @@ public:
         }
     }
     // An rpc to every ready client that has the object, except `exclude`.
-    void SendToObservers(const NetworkIdentity& identity, const RpcMessage& message, NetChannel channel,
+    void SendToObservers(const NetworkIdentity& identity, const NetCall& call, NetChannel channel,
                          const ConnectionToClient* exclude);
+    // A remote call from `connection`, as its link hands it over: commands run, anything else is
+    // refused with an error line.
+    void ReceiveCall(ConnectionToClient& connection, const NetCall& call);
 
     // Makes the object networked on every peer, owned by `owner` when given.
     bool Spawn(GameObject& object, ConnectionToClient* owner = nullptr);
@@ -105,12 +108,13 @@ public:
 private:
     void RegisterInternalHandlers();
     void Accept(std::unique_ptr<NetworkConnection> link);
-    void ReceiveQueued();
+    void CloseFinishedLinks();
     void HandleDisconnect(std::uint32_t connectionId, DisconnectReason reason);
+    void SendChangedState();
     void SendSpawn(ConnectionToClient& connection, NetworkIdentity& identity);
     // Forgets a spawned object and sends its destruction to the clients that have it.
     void Unspawn(NetworkIdentity& identity);
-    void OnCommand(ConnectionToClient& connection, const CommandMessage& message);
+    void OnCommand(ConnectionToClient& connection, const NetCall& call, const RemoteCallInfo& info);
     void OnAddPlayer(ConnectionToClient& connection);
     void Notify(NetworkNotification::Kind kind, std::uint32_t connectionId, std::uint32_t netId,
                 std::string text);
@@ -120,7 +124,12 @@ private:
     MessageHandlers<ConnectionToClient> m_handlers{"Server"};
     bool m_active = false;
     int m_maxConnections = 0;
+    // How long a client's reliable data may wait for its acknowledgement (seconds).
+    double m_timeoutSeconds = 10.0;
     std::map<std::uint32_t, std::unique_ptr<ConnectionToClient>> m_connections;
+    // Records of clients that left, kept until the next network-receive phase: a handler running for
+    // one of them may have ended it.
+    std::vector<std::unique_ptr<ConnectionToClient>> m_departed;
     std::map<std::uint32_t, Ref<NetworkIdentity>> m_spawned;
     std::uint32_t m_nextNetId = 1;
     std::string m_sceneName;

@@ -1,8 +1,6 @@
 #pragma once
 // What a transport reports when it is serviced: a peer connected, a peer left (with the reason), or a
-// packet arrived on a channel. Connection ids are the transport's own, never reused within a run.
-
-#include "engine/net/NetMessage.hpp"
+// packet arrived. Connection ids are the transport's own, never reused within a run.
 
 #include <cstdint>
 #include <string_view>
@@ -41,7 +39,6 @@ struct TransportEvent {
 
     Type type = Type::Data;
     std::uint32_t connectionId = 0;
-    NetChannel channel = NetChannel::Reliable;
     std::vector<std::uint8_t> data;
     DisconnectReason reason = DisconnectReason::Lost;
 };

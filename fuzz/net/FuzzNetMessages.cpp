@@ -1,7 +1,8 @@
-// Feeds random bytes to the network message reader and to the dispatchers of a running host: the
-// first byte picks the server's or the host client's dispatcher, the rest is one received packet.
-// The host has a spawned object with replicated values and registered calls, so commands, rpcs,
-// state updates, spawns and destructions all reach real handlers.
+// Feeds random bytes to the network message reader and to a running host: the first byte picks the
+// server's or the host client's message dispatcher, or a link over the network whose packets reach
+// the server (the packet format, the reliable stream and the compact calls); the rest is one received
+// message or packet. The host has a spawned object with replicated values and registered calls, so
+// commands, rpcs, state updates, spawns and destructions all reach real handlers.
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -9,6 +10,7 @@
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkSystem.hpp"
+#include "engine/net/RemoteConnection.hpp"
 #include "engine/net/SyncVar.hpp"
 
 #include <filesystem>
@@ -49,6 +51,8 @@ struct Host {
         engine.RunFrame(1.0f / 60.0f);
     }
     engine::Engine engine;
+    // Never started: what the link sends goes nowhere.
+    engine::ENetServer transport;
 };
 
 void ReadEverything(std::span<const std::uint8_t> bytes) {
@@ -93,12 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> packet(data + 1, size - 1);
     ReadEverything(packet);
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
-    if (data[0] % 2 == 0) {
-        if (engine::ConnectionToClient* connection = net.server().FindConnection(0)) {
-            net.server().handlers().DispatchPacket(*connection, packet);
+    engine::ConnectionToClient* const local = net.server().FindConnection(0);
+    if (local == nullptr) {
+        return 0;
+    }
+    switch (data[0] % 3) {
+    case 0:
+        net.server().handlers().DispatchMessage(*local, packet);
+        break;
+    case 1:
+        if (engine::NetworkConnection* connection = net.client().connection()) {
+            net.client().handlers().DispatchMessage(*connection, packet);
         }
-    } else if (engine::NetworkConnection* connection = net.client().connection()) {
-        net.client().handlers().DispatchPacket(*connection, packet);
+        break;
+    default: {
+        engine::RemoteConnection link(host.transport, 1, 10.0);
+        link.setAuthenticated(true);
+        link.setReceivers({[&](std::span<const std::uint8_t> message) {
+                               net.server().handlers().DispatchMessage(*local, message);
+                           },
+                           [&](const engine::NetCall& call) { net.server().ReceiveCall(*local, call); }});
+        link.ReceivePacket(packet);
+        link.Flush();
+        break;
+    }
     }
     host.engine.RunFrame(1.0f / 60.0f);
     return 0;

@@ -10,7 +10,6 @@
 using engine::DisconnectReason;
 using engine::ENetClient;
 using engine::ENetServer;
-using engine::NetChannel;
 using engine::TransportEvent;
 
 namespace {
@@ -73,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(TransportFixture, DeliversPacketsBothWaysOnBothChannelsAndReportsALeavingClient) {
+TEST_F(TransportFixture, DeliversPacketsBothWaysAndReportsALeavingClient) {
     StartServer(2);
     ENetClient& client = AddClient();
     ASSERT_TRUE(PumpUntil([&] {
@@ -86,18 +85,16 @@ TEST_F(TransportFixture, DeliversPacketsBothWaysOnBothChannelsAndReportsALeaving
 
     const std::vector<std::uint8_t> toServer = {1, 2, 3};
     const std::vector<std::uint8_t> toClient = {4, 5};
-    ASSERT_TRUE(client.Send(NetChannel::Unreliable, toServer));
-    ASSERT_TRUE(server.Send(id, NetChannel::Reliable, toClient));
+    ASSERT_TRUE(client.Send(toServer));
+    ASSERT_TRUE(server.Send(id, toClient));
     ASSERT_TRUE(PumpUntil([&] {
         return Find(serverEvents, TransportEvent::Type::Data) &&
                Find(clientEvents[0], TransportEvent::Type::Data);
     }));
     const TransportEvent* atServer = Find(serverEvents, TransportEvent::Type::Data);
     EXPECT_EQ(atServer->data, toServer);
-    EXPECT_EQ(atServer->channel, NetChannel::Unreliable);
     const TransportEvent* atClient = Find(clientEvents[0], TransportEvent::Type::Data);
     EXPECT_EQ(atClient->data, toClient);
-    EXPECT_EQ(atClient->channel, NetChannel::Reliable);
 
     client.Disconnect();
     ASSERT_TRUE(PumpUntil([&] { return Find(serverEvents, TransportEvent::Type::Disconnected) != nullptr; }));

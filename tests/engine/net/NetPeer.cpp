@@ -75,7 +75,7 @@ private:
               {"from", commandSender()->connectionId()}});
     }
     void ClientHello(const std::string& text) {
-        Emit({{"event", "rpc"}, {"netId", netId()}, {"text", text}});
+        Emit({{"event", "rpc"}, {"netId", netId()}, {"text", text}, {"x", transform().position().x}});
     }
 };
 
@@ -236,9 +236,13 @@ public:
                 });
             }
             break;
-        case 5: { // ten world units in one second, then a teleport and the end of the object
+        case 5: { // ten world units in one second, with an rpc naming where it is halfway, then the end
             const double t = std::min(1.0, (now - m_moveStart) / 1.0);
             m_mover->transform().setPosition({static_cast<float>(10.0 * t), 0, 0});
+            if (t >= 0.5 && !m_saidWhere) {
+                m_saidWhere = true;
+                m_mover->RpcHello("at " + std::to_string(m_mover->transform().position().x));
+            }
             if (t >= 1.0 && now - m_moveStart > 1.5) {
                 Next(now, [&] { engine::NetworkServer::Get().Destroy(m_mover->gameObject()); });
             }
@@ -266,6 +270,7 @@ private:
     double m_since = 0.0;
     double m_moveStart = 0.0;
     PeerProbe* m_mover = nullptr;
+    bool m_saidWhere = false;
 };
 
 // A client that misbehaves once it sees another player: a command on an object it does not own,
@@ -276,17 +281,18 @@ bool Forge() {
         if (probe->m_label.get() != "player" || probe->isLocalPlayer()) {
             continue;
         }
-        engine::CommandMessage command;
-        command.netId = probe->netId();
-        command.functionHash = engine::RemoteCallRegistry::HashOf(engine::TypeName<PeerProbe>(), "CmdAdd");
         engine::NetWriter arguments;
         arguments.WriteVarInt(100);
-        command.arguments.assign(arguments.bytes().begin(), arguments.bytes().end());
-        client.Send(command);
+        engine::NetCall command{probe->netId(),
+                                0,
+                                engine::RemoteCallRegistry::HashOf(engine::TypeName<PeerProbe>(), "CmdAdd"),
+                                engine::NetworkBehaviour::callTime(),
+                                {arguments.bytes().begin(), arguments.bytes().end()}};
+        client.SendCall(command, engine::NetChannel::Reliable);
         command.netId = 99999;
-        client.Send(command);
+        client.SendCall(command, engine::NetChannel::Reliable);
         const std::uint8_t garbage[] = {0xEF, 0xBE, 1, 2, 3};
-        client.connection()->SendBytes(garbage, engine::NetChannel::Reliable);
+        client.connection()->SendMessage(garbage, engine::NetChannel::Reliable);
         Emit({{"event", "forged"}, {"target", probe->netId()}});
         return true;
     }
