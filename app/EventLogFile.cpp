@@ -22,28 +22,27 @@ bool EventLogFile::Open(const std::filesystem::path& path, engine::Engine& engin
         return false;
     }
     m_engine = &engine;
-    m_recorderToken =
-        engine::EventRecorder::recorded().Add([this](const nlohmann::json& event) { Write(event); });
+    m_subscriptions.push_back(
+        engine::EventRecorder::recorded().Add([this](const nlohmann::json& event) { Write(event); }));
     m_logSink = std::make_shared<LogForwarder>();
     engine::Log::AddSink(m_logSink);
     engine::SceneManager& scenes = engine.scenes();
-    scenes.sceneLoaded.Add([](engine::Scene& scene) {
+    m_subscriptions.push_back(scenes.sceneLoaded.Add([](engine::Scene& scene) {
         engine::EventRecorder::Record("scene", {{"event", "loaded"}, {"scene", scene.name()}});
-    });
-    scenes.sceneUnloaded.Add([](engine::Scene& scene) {
+    }));
+    m_subscriptions.push_back(scenes.sceneUnloaded.Add([](engine::Scene& scene) {
         engine::EventRecorder::Record("scene", {{"event", "unloaded"}, {"scene", scene.name()}});
-    });
-    scenes.activeSceneChanged.Add([](engine::Scene& from, engine::Scene& to) {
+    }));
+    m_subscriptions.push_back(scenes.activeSceneChanged.Add([](engine::Scene& from, engine::Scene& to) {
         engine::EventRecorder::Record("scene",
                                       {{"event", "active"}, {"from", from.name()}, {"to", to.name()}});
-    });
+    }));
     return true;
 }
 
 EventLogFile::~EventLogFile() {
     if (m_logSink) {
         engine::Log::RemoveSink(m_logSink);
-        engine::EventRecorder::recorded().Remove(m_recorderToken);
     }
 }
 

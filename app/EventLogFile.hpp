@@ -2,14 +2,15 @@
 // Writes the run's events (scene changes, recorded events, every log line with its level) to a
 // file as JSON lines, each stamped with the frame and the game time.
 
-#include "engine/core/Event.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Subscription.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -28,5 +29,6 @@ private:
     std::ofstream m_out;
     engine::Engine* m_engine = nullptr;
     std::shared_ptr<LogForwarder> m_logSink;
-    engine::Event<const nlohmann::json&>::Token m_recorderToken = 0;
+    // The recorder and the scene manager, written to the file while the file is open.
+    std::vector<engine::Subscription> m_subscriptions;
 };

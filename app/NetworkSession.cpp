@@ -34,18 +34,19 @@ bool NetworkSession::Start(const RunnerOptions& options) {
 }
 
 void NetworkSession::RecordNotifications() {
-    engine::NetworkSystem::Get().notifications.Add([](const engine::NetworkNotification& notification) {
-        nlohmann::json fields = {{"event", std::string(engine::NotificationName(notification.kind))},
-                                 {"side", std::string(notification.side)}};
-        if (notification.connectionId != 0) {
-            fields["connection"] = notification.connectionId;
-        }
-        if (notification.netId != 0) {
-            fields["netId"] = notification.netId;
-        }
-        if (!notification.text.empty()) {
-            fields["text"] = notification.text;
-        }
-        engine::EventRecorder::Record("net", std::move(fields));
-    });
+    m_notifications =
+        engine::NetworkSystem::Get().notifications.Add([](const engine::NetworkNotification& notification) {
+            nlohmann::json fields = {{"event", std::string(engine::NotificationName(notification.kind))},
+                                     {"side", std::string(notification.side)}};
+            if (notification.connectionId != 0) {
+                fields["connection"] = notification.connectionId;
+            }
+            if (notification.netId != 0) {
+                fields["netId"] = notification.netId;
+            }
+            if (!notification.text.empty()) {
+                fields["text"] = notification.text;
+            }
+            engine::EventRecorder::Record("net", std::move(fields));
+        });
 }

@@ -4,6 +4,8 @@
 
 #include "app/RunnerOptions.hpp"
 
+#include "engine/core/Subscription.hpp"
+
 namespace engine {
 class NetworkManager;
 }
@@ -15,6 +17,8 @@ public:
     bool Start(const RunnerOptions& options);
 
 private:
-    static void RecordNotifications();
+    void RecordNotifications();
+
     engine::NetworkManager* m_manager = nullptr;
+    engine::Subscription m_notifications;
 };

@@ -97,6 +97,9 @@ bool Runner::Finish() {
         engine::Log::Error("Cannot write the dump " + m_options.dumpFile.string());
         ok = false;
     }
+    if (m_options.stateHash) {
+        std::printf("state hash %016llx\n", static_cast<unsigned long long>(WorldDump::Hash(*m_engine)));
+    }
     m_engine.reset();
     return ok;
 }

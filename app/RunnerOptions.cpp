@@ -32,6 +32,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
     app.add_option("--data-dir", options.dataDir, "Persistent data folder (saved game, settings, maps)");
     app.add_option("--events", options.eventsFile, "Write scene, bus, network and log events as JSON lines");
     app.add_option("--dump", options.dumpFile, "At exit, write every live object as JSON");
+    app.add_flag(
+        "--state-hash", options.stateHash,
+        "At exit, print a hash of what --dump writes (positions, velocities, states of every object)");
     app.add_option("--export-sounds", options.exportSoundsDir,
                    "Write every sound and music loop as WAV, then exit");
     app.add_option("--host", options.hostPort, "Host a game for the local network on this UDP port")

@@ -67,19 +67,29 @@ void ComponentRegistry::RunPendingStarts() {
     }
 }
 
+void ComponentRegistry::BeginConstruction() {
+    if (m_constructionDepth++ == 0) {
+        m_scopeStarts.push_back(m_waitingToWake.size());
+    }
+}
+
 void ComponentRegistry::EndConstruction() {
     if (--m_constructionDepth > 0) {
         return;
     }
-    // Components woken here may build further objects; those join the list and are woken in turn.
-    for (std::size_t i = 0; i < m_waitingToWake.size(); ++i) {
+    // Only this scope's share wakes. A component woken here that builds a template opens a scope of
+    // its own, whose components join the list after this share and wake when that scope ends, so
+    // they never see the rest of this share before it is awake, nor the other way round.
+    const std::size_t begin = m_scopeStarts.back();
+    const std::size_t end = m_waitingToWake.size();
+    for (std::size_t i = begin; i < end; ++i) {
         Component* component = m_waitingToWake[i];
-        if (component->m_registryIndex != Component::NOT_REGISTERED &&
-            component->gameObject().activeInHierarchy()) {
+        if (component != nullptr && component->gameObject().activeInHierarchy()) {
             Wake(*component);
         }
     }
-    m_waitingToWake.clear();
+    m_waitingToWake.resize(begin);
+    m_scopeStarts.pop_back();
 }
 
 void ComponentRegistry::ScheduleDestroy(GameObject& object) {
@@ -168,7 +178,8 @@ void ComponentRegistry::Remove(Component& component) {
     m_components[component.m_registryIndex] = nullptr;
     component.m_registryIndex = Component::NOT_REGISTERED;
     m_needsCompaction = true;
-    std::erase(m_waitingToWake, &component);
+    std::replace(m_waitingToWake.begin(), m_waitingToWake.end(), &component,
+                 static_cast<Component*>(nullptr));
 }
 
 void ComponentRegistry::Compact() {

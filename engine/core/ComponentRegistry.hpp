@@ -37,7 +37,10 @@ public:
     // Calls Start on every runnable component that has not started yet.
     void RunPendingStarts();
 
-    void BeginConstruction() { ++m_constructionDepth; }
+    // A construction scope: what is created inside it wakes when the outermost scope ends. A scope
+    // opened while an earlier scope's components are being woken (an Awake that instantiates a
+    // template) is outermost again, and wakes only what it created itself.
+    void BeginConstruction();
     void EndConstruction();
 
     void ScheduleDestroy(GameObject& object);
@@ -58,9 +61,14 @@ private:
     static void EnsureStarted(Component& component);
     void Compact();
 
-    std::vector<Component*> m_components;
-    std::vector<Component*> m_waitingToWake;
     void DestroyComponentNow(Component& component);
+
+    std::vector<Component*> m_components;
+    // Components created inside construction scopes, in creation order; an entry is nulled when its
+    // component is freed before it woke, so the indices of the open scopes stay valid.
+    std::vector<Component*> m_waitingToWake;
+    // Where each open outermost scope's share of m_waitingToWake begins.
+    std::vector<std::size_t> m_scopeStarts;
 
     struct DelayedDestroy {
         Ref<GameObject> object;

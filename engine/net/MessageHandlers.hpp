@@ -5,9 +5,9 @@
 // unknown id, malformed fields, trailing bytes, or from a sender that is not authenticated when its
 // handler asks for that, is dropped with an error line.
 
+#include "engine/core/Assert.hpp"
 #include "engine/net/NetMessage.hpp"
 
-#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,9 +33,9 @@ public:
 
     template <NetMessage T>
     void Register(std::function<void(Sender&, const T&)> handler, bool requireAuthentication = true) {
-        [[maybe_unused]] const auto existing = m_handlers.find(MessageIdOf<T>());
-        assert((existing == m_handlers.end() || existing->second.name == T::NAME) &&
-               "Two message types hash to the same id; rename one of them");
+        const auto existing = m_handlers.find(MessageIdOf<T>());
+        ZET_ASSERT(existing == m_handlers.end() || existing->second.name == T::NAME,
+                   "Two message types hash to the same id; rename one of them");
         m_handlers.insert_or_assign(MessageIdOf<T>(),
                                     Entry{T::NAME, requireAuthentication,
                                           [handler = std::move(handler)](Sender& sender, NetReader& reader) {

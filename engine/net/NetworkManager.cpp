@@ -17,13 +17,6 @@ std::vector<Ref<Transform>>& StartPositions() {
     return positions;
 }
 
-// Adds `listener` to `event` and keeps what removes it again.
-template <class EventType, class Listener>
-void Listen(EventType& event, Listener listener, std::vector<std::function<void()>>& unsubscribe) {
-    const auto token = event.Add(std::move(listener));
-    unsubscribe.push_back([&event, token] { event.Remove(token); });
-}
-
 } // namespace
 
 NetworkManager* NetworkManager::singleton() {
@@ -40,7 +33,7 @@ void NetworkManager::Awake() {
 
 void NetworkManager::OnDestroy() {
     StopHost();
-    Unsubscribe();
+    m_subscriptions.clear();
     if (g_singleton == this) {
         g_singleton = nullptr;
     }
@@ -50,37 +43,22 @@ void NetworkManager::Subscribe() {
     NetworkSystem& net = NetworkSystem::Get();
     NetworkServer& server = net.server();
     NetworkClient& client = net.client();
-    Listen(
-        server.clientConnected, [this](ConnectionToClient& c) { OnServerConnect(c); }, m_unsubscribe);
-    Listen(
-        server.clientDisconnected, [this](ConnectionToClient& c) { OnServerDisconnect(c); }, m_unsubscribe);
-    Listen(
-        server.clientReady, [this](ConnectionToClient& c) { OnServerReady(c); }, m_unsubscribe);
-    Listen(
-        server.addPlayerRequested, [this](ConnectionToClient& c) { OnServerAddPlayer(c); }, m_unsubscribe);
-    Listen(
-        client.connected, [this] { OnClientConnect(); }, m_unsubscribe);
-    Listen(
-        client.disconnected, [this](DisconnectReason) { OnClientDisconnect(); }, m_unsubscribe);
-    Listen(
-        client.sceneChanged, [this](const std::string&) { OnClientSceneChanged(); }, m_unsubscribe);
-    Listen(
-        Engine::Get().scenes().sceneLoaded,
-        [this, &server](Scene& scene) {
-            if (server.isActive() && scene.name() == server.sceneName()) {
-                OnServerSceneChanged(scene.name());
-            }
-        },
-        m_unsubscribe);
-}
-
-void NetworkManager::Unsubscribe() {
-    if (NetworkSystem::Find() != nullptr) {
-        for (const auto& remove : m_unsubscribe) {
-            remove();
+    m_subscriptions.push_back(
+        server.clientConnected.Add([this](ConnectionToClient& c) { OnServerConnect(c); }));
+    m_subscriptions.push_back(
+        server.clientDisconnected.Add([this](ConnectionToClient& c) { OnServerDisconnect(c); }));
+    m_subscriptions.push_back(server.clientReady.Add([this](ConnectionToClient& c) { OnServerReady(c); }));
+    m_subscriptions.push_back(
+        server.addPlayerRequested.Add([this](ConnectionToClient& c) { OnServerAddPlayer(c); }));
+    m_subscriptions.push_back(client.connected.Add([this] { OnClientConnect(); }));
+    m_subscriptions.push_back(client.disconnected.Add([this](DisconnectReason) { OnClientDisconnect(); }));
+    m_subscriptions.push_back(
+        client.sceneChanged.Add([this](const std::string&) { OnClientSceneChanged(); }));
+    m_subscriptions.push_back(Engine::Get().scenes().sceneLoaded.Add([this, &server](Scene& scene) {
+        if (server.isActive() && scene.name() == server.sceneName()) {
+            OnServerSceneChanged(scene.name());
         }
-    }
-    m_unsubscribe.clear();
+    }));
 }
 
 ENetServerSettings NetworkManager::ServerSettings() const {

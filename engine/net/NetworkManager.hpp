@@ -8,11 +8,11 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Subscription.hpp"
 #include "engine/net/ENetServer.hpp"
 #include "engine/net/NetMessage.hpp"
 #include "engine/net/TransportEvent.hpp"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,10 +86,9 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     ENetServerSettings ServerSettings() const;
 
-    std::vector<std::function<void()>> m_unsubscribe;
+    std::vector<Subscription> m_subscriptions;
     std::size_t m_nextStartPosition = 0;
 };
 

@@ -14,7 +14,7 @@ constexpr double TICK_TOLERANCE = 0.002;
 
 NetworkSystem::NetworkSystem()
     : m_server(std::make_unique<NetworkServer>(*this)), m_client(std::make_unique<NetworkClient>(*this)) {
-    m_sceneLoadedToken = Engine::Get().scenes().sceneLoaded.Add([this](Scene& scene) {
+    m_sceneLoaded = Engine::Get().scenes().sceneLoaded.Add([this](Scene& scene) {
         m_server->OnSceneLoaded(scene);
         m_client->OnSceneLoaded(scene);
     });
@@ -23,9 +23,6 @@ NetworkSystem::NetworkSystem()
 NetworkSystem::~NetworkSystem() {
     m_client->Disconnect();
     m_server->Shutdown();
-    if (Engine::Exists()) {
-        Engine::Get().scenes().sceneLoaded.Remove(m_sceneLoadedToken);
-    }
 }
 
 NetworkSystem& NetworkSystem::Get() {

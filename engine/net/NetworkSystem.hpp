@@ -53,7 +53,7 @@ public:
 private:
     std::unique_ptr<NetworkServer> m_server;
     std::unique_ptr<NetworkClient> m_client;
-    Event<Scene&>::Token m_sceneLoadedToken = 0;
+    Subscription m_sceneLoaded;
     float m_tickRate = DEFAULT_NETWORK_TICK_RATE;
     double m_nextTick = 0.0;
     bool m_tickDue = false;

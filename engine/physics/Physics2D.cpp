@@ -31,42 +31,46 @@ template <class Change> void Tell(const char* operation, Change change) {
     }
 }
 
-WorldQueries QueriesOf(const PhysicsWorld& world) {
-    return WorldQueries(world.box2d(), {world.queriesHitTriggers(), world.queriesStartInColliders()});
+WorldQueries QueriesOf(const PhysicsWorld& world, const QueryFilter& filter) {
+    return WorldQueries(world.box2d(), {filter.hitTriggers.value_or(world.queriesHitTriggers()),
+                                        filter.startInColliders.value_or(world.queriesStartInColliders())});
 }
 
 } // namespace
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                QueryFilter filter) {
     return Ask("Raycast", RaycastHit2D{}, [&](const PhysicsWorld& world) {
-        return QueriesOf(world).Raycast(origin, direction, distance, layerMask);
+        return QueriesOf(world, filter).Raycast(origin, direction, distance, layerMask);
     });
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                int layerMask) {
+                                                int layerMask, QueryFilter filter) {
     return Ask("RaycastAll", std::vector<RaycastHit2D>{}, [&](const PhysicsWorld& world) {
-        return QueriesOf(world).RaycastAll(origin, direction, distance, layerMask);
+        return QueriesOf(world, filter).RaycastAll(origin, direction, distance, layerMask);
     });
 }
 
-RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {
-    return Raycast(start, end - start, (end - start).magnitude(), layerMask);
+RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask, QueryFilter filter) {
+    return Raycast(start, end - start, (end - start).magnitude(), layerMask, filter);
 }
 
-std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, int layerMask) {
-    return RaycastAll(start, end - start, (end - start).magnitude(), layerMask);
+std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, int layerMask,
+                                                 QueryFilter filter) {
+    return RaycastAll(start, end - start, (end - start).magnitude(), layerMask, filter);
 }
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
+std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask,
+                                                         QueryFilter filter) {
     return Ask("OverlapCircleAll", std::vector<Ref<Collider2D>>{}, [&](const PhysicsWorld& world) {
-        return QueriesOf(world).OverlapCircleAll(point, radius, layerMask);
+        return QueriesOf(world, filter).OverlapCircleAll(point, radius, layerMask);
     });
 }
 
-Ref<Collider2D> Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+Ref<Collider2D> Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask, QueryFilter filter) {
     return Ask("OverlapCircle", Ref<Collider2D>{}, [&](const PhysicsWorld& world) {
-        return QueriesOf(world).OverlapCircle(point, radius, layerMask);
+        return QueriesOf(world, filter).OverlapCircle(point, radius, layerMask);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/DrawList.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <numeric>
 
 namespace engine {
@@ -23,8 +23,8 @@ DrawList::Triangles DrawList::Allocate(SortKey key, const Texture* texture, Blen
 
 void DrawList::Append(SortKey key, const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                       std::span<const std::uint32_t> indices) {
-    assert(std::ranges::all_of(indices, [&](std::uint32_t index) { return index < vertices.size(); }) &&
-           "DrawList::Append: every index must name one of the command's own vertices");
+    ZET_ASSERT(std::ranges::all_of(indices, [&](std::uint32_t index) { return index < vertices.size(); }),
+               "DrawList::Append: every index must name one of the command's own vertices");
     const Triangles room = Allocate(key, texture, blend, vertices.size(), indices.size());
     std::ranges::copy(vertices, room.vertices.begin());
     std::ranges::copy(indices, room.indices.begin());

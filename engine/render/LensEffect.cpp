@@ -1,7 +1,8 @@
 #include "engine/render/LensEffect.hpp"
 
+#include "engine/core/Assert.hpp"
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -93,12 +94,12 @@ void LensEffect::Prepare(const Settings& settings, int width, int height) {
 }
 
 void LensEffect::Apply(const Settings& settings, const Image& source, const PixelRect& area, Image& target) {
-    assert(target.Width() == area.width && target.Height() == area.height &&
-           "LensEffect::Apply needs a target of the area's size");
+    ZET_ASSERT(target.Width() == area.width && target.Height() == area.height,
+               "LensEffect::Apply needs a target of the area's size");
     const int width = source.Width();
     const int height = source.Height();
-    assert(area.x >= 0 && area.y >= 0 && area.x + area.width <= width && area.y + area.height <= height &&
-           "LensEffect::Apply needs an area inside the source");
+    ZET_ASSERT(area.x >= 0 && area.y >= 0 && area.x + area.width <= width && area.y + area.height <= height,
+               "LensEffect::Apply needs an area inside the source");
     Prepare(settings, width, height);
     // Plain pointers and copies: the byte-sized colour stores below may alias anything, so members
     // and vector storage would otherwise be reloaded for every pixel.

@@ -1,18 +1,18 @@
 #include "engine/render/RenderSystem.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ImageEffect.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {
-    assert(m_device &&
-           "RenderSystem needs a device: check RenderDevice::OpenWindow / CreateHeadless succeeded");
+    ZET_ASSERT(m_device,
+               "RenderSystem needs a device: check RenderDevice::OpenWindow / CreateHeadless succeeded");
     Screen::SetSize(m_device->Width(), m_device->Height());
 }
 

@@ -12,12 +12,12 @@
 namespace engine {
 
 void BoneFollower::setSkeletonRenderer(SkeletonRenderer* renderer) {
-    Unsubscribe();
+    m_rebuilt.Reset();
     m_renderer = renderer;
     m_bone = nullptr;
     m_searched = false;
     if (renderer != nullptr) {
-        m_rebuildToken = renderer->OnRebuild.Add([this](SkeletonRenderer&) {
+        m_rebuilt = renderer->OnRebuild.Add([this](SkeletonRenderer&) {
             m_bone = nullptr;
             m_searched = false;
         });
@@ -28,13 +28,6 @@ void BoneFollower::setBoneName(std::string name) {
     m_boneName = std::move(name);
     m_bone = nullptr;
     m_searched = false;
-}
-
-void BoneFollower::Unsubscribe() {
-    if (SkeletonRenderer* renderer = m_renderer.get(); renderer != nullptr && m_rebuildToken != 0) {
-        renderer->OnRebuild.Remove(m_rebuildToken);
-    }
-    m_rebuildToken = 0;
 }
 
 void BoneFollower::FindBone() {
@@ -69,10 +62,6 @@ void BoneFollower::LateUpdate() {
             renderer->transform().localToWorld().ApplyVector(m_bone->world().ApplyVector({1.0f, 0.0f}));
         transform().setRotation(std::atan2(axis.y, axis.x) * Mathf::Rad2Deg);
     }
-}
-
-void BoneFollower::OnDestroy() {
-    Unsubscribe();
 }
 
 void BoneFollower::Describe(nlohmann::json& out) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Event.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Subscription.hpp"
 
 #include <string>
 
@@ -28,15 +28,13 @@ public:
     bool valid() const { return m_bone != nullptr; }
 
     void LateUpdate() override;
-    void OnDestroy() override;
     void Describe(nlohmann::json& out) const override;
 
 private:
-    void Unsubscribe();
     void FindBone();
 
     Ref<SkeletonRenderer> m_renderer;
-    Event<SkeletonRenderer&>::Token m_rebuildToken = 0;
+    Subscription m_rebuilt;
     std::string m_boneName;
     bool m_followBoneRotation = false;
     const Bone* m_bone = nullptr;

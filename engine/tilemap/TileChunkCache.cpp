@@ -28,7 +28,8 @@ std::array<TexturePoint, 4> CornerCoordinates(const Texture& texture, const Pixe
     const float v1 = static_cast<float>(rect.y + rect.height) / height;
     std::array<TexturePoint, 4> corners{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
     if (value.rotated90()) {
-        std::ranges::rotate(corners, corners.begin() + 3);
+        // Not std::ranges::rotate: clang 14 cannot compile the subrange it returns in libstdc++ 12.
+        std::rotate(corners.begin(), corners.begin() + 3, corners.end());
     }
     if (value.flippedHorizontally()) {
         std::swap(corners[0], corners[1]);

@@ -42,6 +42,10 @@ void UiSystem::DrawScreenPass(RenderDevice& device) {
     device.Draw(m_drawList, Affine2D{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height});
 }
 
+void UiSystem::DrawOver(RenderSystem& render) {
+    m_screenPass = render.screenPass().Add([this](RenderDevice& device) { DrawScreenPass(device); });
+}
+
 UiSystem& InstallUi(Engine& engine) {
     InstallInput(engine);
     if (UiSystem* existing = engine.GetSystem<UiSystem>()) {
@@ -50,7 +54,7 @@ UiSystem& InstallUi(Engine& engine) {
     UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>());
     // Canvases draw over the world once a render system exists; install it first to see them.
     if (RenderSystem* render = engine.GetSystem<RenderSystem>()) {
-        render->screenPass().Add([&ui](RenderDevice& device) { ui.DrawScreenPass(device); });
+        ui.DrawOver(*render);
     }
     return ui;
 }

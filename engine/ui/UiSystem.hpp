@@ -11,6 +11,7 @@
 // from the next frame on, as the input module shows virtual changes from the next frame start.
 
 #include "engine/core/EngineSystem.hpp"
+#include "engine/core/Subscription.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/EventSystem.hpp"
 
@@ -19,6 +20,7 @@
 namespace engine {
 class Engine;
 class RenderDevice;
+class RenderSystem;
 } // namespace engine
 
 namespace engine::ui {
@@ -29,6 +31,8 @@ class UiSystem final : public EngineSystem {
 public:
     void BeginFrame() override;
     void DrawScreenPass(RenderDevice& device);
+    // Draws the canvases in the screen pass of `render` from now on.
+    void DrawOver(RenderSystem& render);
 
     EventSystem& events() { return m_events; }
 
@@ -36,6 +40,7 @@ private:
     EventSystem m_events;
     std::vector<Graphic*> m_graphics; // the frame's, reused
     DrawList m_drawList;
+    Subscription m_screenPass;
 };
 
 // Adds the UI system to the engine (once; a second call returns the first system), after the input

@@ -92,21 +92,19 @@ void Controller2D::HorizontalCollisions(engine::Vector2 /*velocity*/) {
     const auto directionX = static_cast<float>(m_collisions.m_faceDir);
     float rayLength = 2.0f * m_skinWidth;
     // Walls are solid colliders only: a trigger beside the body is no wall to slide on.
-    const bool hitTriggers = engine::Physics2D::queriesHitTriggers();
-    engine::Physics2D::setQueriesHitTriggers(false);
+    const engine::QueryFilter solidOnly{.hitTriggers = false};
     const engine::Vector2 start =
         directionX == -1.0f ? m_raycastOrigins.BottomLeft : m_raycastOrigins.BottomRight;
     for (int i = 0; i < m_horizontalRayCount; ++i) {
         const engine::Vector2 origin =
             start + engine::Vector2{0.0f, m_horizontalRaySpacing * static_cast<float>(i)};
-        if (const auto hit =
-                engine::Physics2D::Raycast(origin, {directionX, 0.0f}, rayLength, m_collisionMask)) {
+        if (const auto hit = engine::Physics2D::Raycast(origin, {directionX, 0.0f}, rayLength,
+                                                        m_collisionMask, solidOnly)) {
             rayLength = hit.distance;
             m_collisions.m_left = directionX == -1.0f;
             m_collisions.m_right = directionX == 1.0f;
         }
     }
-    engine::Physics2D::setQueriesHitTriggers(hitTriggers);
 }
 
 void Controller2D::VerticalCollisions(engine::Vector2 velocity) {

@@ -64,9 +64,9 @@ void PlayerAnimation::Start() {
     if (player == nullptr) {
         return;
     }
-    m_stateListener = {*player, player->OnStateChanged,
-                       [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); }};
-    m_directionListener = {*player, player->OnDirectionChanged, [this](int dir) { OnDirectionChanged(dir); }};
+    m_stateListener = player->OnStateChanged.Add(
+        [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); });
+    m_directionListener = player->OnDirectionChanged.Add([this](int dir) { OnDirectionChanged(dir); });
 }
 
 void PlayerAnimation::OnStateChanged(PlayerState last, PlayerState next) {

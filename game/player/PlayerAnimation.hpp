@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/player/EventSubscription.hpp"
+#include "engine/core/Subscription.hpp"
 #include "game/player/PlayerState.hpp"
 
 #include <string>
@@ -68,6 +68,6 @@ private:
     int m_direction = 0;
     Kelp::PlayerState m_lastState = Kelp::PlayerState::None;
     Kelp::PlayerState m_nextState = Kelp::PlayerState::None;
-    EventSubscription<Kelp::PlayerState, Kelp::PlayerState> m_stateListener;
-    EventSubscription<int> m_directionListener;
+    engine::Subscription m_stateListener;
+    engine::Subscription m_directionListener;
 };

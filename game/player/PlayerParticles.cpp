@@ -15,8 +15,8 @@ void PlayerParticles::Awake() {
 
 void PlayerParticles::Start() {
     if (Kelp::Player* const player = m_player.get()) {
-        m_stateListener = {*player, player->OnStateChanged,
-                           [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); }};
+        m_stateListener = player->OnStateChanged.Add(
+            [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); });
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/player/EventSubscription.hpp"
+#include "engine/core/Subscription.hpp"
 #include "game/player/PlayerState.hpp"
 
 namespace engine {
@@ -38,5 +38,5 @@ public:
 
 private:
     engine::Ref<Kelp::Player> m_player;
-    EventSubscription<Kelp::PlayerState, Kelp::PlayerState> m_stateListener;
+    engine::Subscription m_stateListener;
 };

@@ -16,16 +16,15 @@ using Kelp::PlayerState;
 void PlayerSounds::Start() {
     m_player = ComponentExtensions::GetRequiredComponent<Kelp::Player>(*this);
     if (Kelp::Player* const player = m_player.get()) {
-        m_stateListener = {*player, player->OnStateChanged,
-                           [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); }};
+        m_stateListener = player->OnStateChanged.Add(
+            [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); });
     }
     m_anim = ComponentExtensions::GetRequiredComponentInChildren<engine::SkeletonAnimation>(*this);
     if (engine::SkeletonAnimation* const anim = m_anim.get()) {
-        m_eventListener = {
-            *anim, anim->state().OnEvent,
+        m_eventListener = anim->state().OnEvent.Add(
             [this](engine::AnimationState& state, int trackIndex, const engine::AnimationEvent& event) {
                 OnEvent(state, trackIndex, event);
-            }};
+            });
     }
     if (engine::AudioSource* const source = m_soundSource.get()) {
         if (auto* const manager = Kelp::Audio::AudioManager::Instance()) {

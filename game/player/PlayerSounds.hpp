@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/player/EventSubscription.hpp"
+#include "engine/core/Subscription.hpp"
 #include "game/player/PlayerState.hpp"
 
 #include <memory>
@@ -53,6 +53,6 @@ private:
     engine::Ref<Kelp::Player> m_player;
     Kelp::PlayerState m_lastState = Kelp::PlayerState::None;
     Kelp::PlayerState m_nextState = Kelp::PlayerState::None;
-    EventSubscription<Kelp::PlayerState, Kelp::PlayerState> m_stateListener;
-    EventSubscription<engine::AnimationState&, int, const engine::AnimationEvent&> m_eventListener;
+    engine::Subscription m_stateListener;
+    engine::Subscription m_eventListener;
 };

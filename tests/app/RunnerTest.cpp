@@ -1,7 +1,9 @@
 // The game executable run as a person or a script would run it: headless scenes, screenshots,
 // dumps, event logs, bad command lines, and two processes playing over loopback.
 
+#include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,14 +11,12 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,23 +26,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The words of a command line; none of the tests' arguments holds a space.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 class Runner : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() /
-            ("zet-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-
-    // Runs build/bin/zet with the arguments; returns its exit code.
+    // Runs build/bin/zet with the arguments, its output going to out.txt; returns its exit code.
     int Zet(const std::string& arguments) const {
-        const std::string command = std::string(ZET_BINARY_DIR) + "/bin/zet --data-dir " +
-                                    (m_folder / "data").string() + " " + arguments + " >" +
-                                    (m_folder / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> command = {ChildProcess::BuiltProgram("zet"), "--data-dir",
+                                            (m_folder / "data").string()};
+        std::ranges::copy(Words(arguments), std::back_inserter(command));
+        return ChildProcess(command, m_folder / "out.txt").Wait();
     }
 
     std::string Output() const { return Read(m_folder / "out.txt"); }
@@ -74,7 +75,7 @@ protected:
         return false;
     }
 
-    fs::path m_folder;
+    const TestFolder m_folder;
 };
 
 TEST_F(Runner, PlaygroundRunWritesAPictureADumpAndAnEventLog) {
@@ -109,6 +110,36 @@ TEST_F(Runner, PlaygroundRunWritesAPictureADumpAndAnEventLog) {
     const auto events = Events(m_folder / "events.jsonl");
     EXPECT_TRUE(HasEvent(events, "scene", "loaded"));
     EXPECT_TRUE(HasEvent(events, "net", "server_started"));
+}
+
+// The saved game is loaded before any scene component reads it: both groups of touch controls take
+// the saved scale, and the context is made once, not found half-made by another component.
+TEST_F(Runner, EverySceneComponentReadsTheLoadedSavedGame) {
+    auto saved =
+        nlohmann::json::parse(Read(fs::path(ZET_SOURCE_DIR) / "assets/catalogues/default_data.json"));
+    saved["settings"]["controls_scale"] = 0;
+    fs::create_directories(m_folder / "data");
+    std::ofstream(m_folder / "data" / "data.bin") << saved.dump();
+
+    ASSERT_EQ(Zet("--headless --scene PlayerPlayground --frames 2 --dump " +
+                  (m_folder / "dump.json").string() + " --events " + (m_folder / "events.jsonl").string()),
+              0)
+        << Output();
+
+    int groups = 0;
+    const auto dump = nlohmann::json::parse(Read(m_folder / "dump.json"));
+    for (const auto& object : dump["objects"]) {
+        for (const auto& component : object["components"]) {
+            if (component["type"] == "ControlsScaler") {
+                ++groups;
+                EXPECT_FLOAT_EQ(object["scale"][0].get<float>(), 0.5f) << object["name"];
+            }
+        }
+    }
+    EXPECT_EQ(groups, 2);
+    for (const auto& event : Events(m_folder / "events.jsonl")) {
+        EXPECT_NE(event.value("message", ""), "[Singleton] Using instance already created: Context");
+    }
 }
 
 TEST_F(Runner, ScreenshotsEveryKFramesGoIntoTheFolder) {
@@ -150,45 +181,22 @@ TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {
     }
 }
 
-// Starts build/bin/zet with the arguments as a child process; returns its process id.
-pid_t SpawnZet(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {std::string(ZET_BINARY_DIR) + "/bin/zet"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& argument : all) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        ::freopen("/dev/null", "w", stdout);
-        ::freopen("/dev/null", "w", stderr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(Runner, AClientJoinsAHostOnLoopbackAndLoadsItsScene) {
     const std::string port = std::to_string(FreePort());
     const fs::path hostEvents = m_folder / "host.jsonl";
     const fs::path clientEvents = m_folder / "client.jsonl";
     // Both run paced at 50 frames a second: the host for 4 s, the client for 2 s after it.
-    const pid_t host = SpawnZet({"--headless", "--paced", "--delta", "0.02", "--frames", "200", "--scene",
-                                 "Playground", "--host", port, "--events", hostEvents.string(), "--data-dir",
-                                 (m_folder / "host").string()});
+    ChildProcess host({ChildProcess::BuiltProgram("zet"), "--headless", "--paced", "--delta", "0.02",
+                       "--frames", "200", "--scene", "Playground", "--host", port, "--events",
+                       hostEvents.string(), "--data-dir", (m_folder / "host").string()},
+                      m_folder / "host.txt");
     ::usleep(500'000);
-    const pid_t client = SpawnZet({"--headless", "--paced", "--delta", "0.02", "--frames", "100", "--scene",
-                                   "SceneLoader", "--connect", "enet://127.0.0.1:" + port, "--events",
-                                   clientEvents.string(), "--data-dir", (m_folder / "client").string()});
-    EXPECT_EQ(WaitFor(client), 0);
-    EXPECT_EQ(WaitFor(host), 0);
+    ChildProcess client({ChildProcess::BuiltProgram("zet"), "--headless", "--paced", "--delta", "0.02",
+                         "--frames", "100", "--scene", "SceneLoader", "--connect", "enet://127.0.0.1:" + port,
+                         "--events", clientEvents.string(), "--data-dir", (m_folder / "client").string()},
+                        m_folder / "client.txt");
+    EXPECT_EQ(client.Wait(), 0) << Read(m_folder / "client.txt");
+    EXPECT_EQ(host.Wait(), 0) << Read(m_folder / "host.txt");
 
     const auto events = Events(clientEvents);
     EXPECT_TRUE(HasEvent(events, "net", "connected", "client"));

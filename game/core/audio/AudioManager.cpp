@@ -14,13 +14,6 @@ void AudioManager::Awake() {
         [this](engine::Scene& /*previous*/, engine::Scene& /*next*/) { m_audios.clear(); });
 }
 
-void AudioManager::OnDestroy() {
-    if (m_sceneChanged) {
-        engine::Engine::Get().scenes().activeSceneChanged.Remove(*m_sceneChanged);
-        m_sceneChanged.reset();
-    }
-}
-
 void AudioManager::SetGlobalVolume(float volume) {
     m_vol = volume;
     UpdateAudios();

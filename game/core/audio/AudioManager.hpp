@@ -12,7 +12,7 @@
 #include "game/core/audio/AudioType.hpp"
 #include "game/core/singletons/Singleton.hpp"
 
-#include "engine/core/Event.hpp"
+#include "engine/core/Subscription.hpp"
 
 #include <map>
 #include <optional>
@@ -49,7 +49,6 @@ public:
     void ResumeAll(AudioType type);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // `action` on every registration, or on those of `type`, after `UpdateAudios`.
@@ -60,7 +59,7 @@ private:
     float m_soundsVol = 1.0f;
     float m_uiSoundsVol = 1.0f;
     std::map<int, Audio> m_audios;
-    std::optional<engine::Event<engine::Scene&, engine::Scene&>::Token> m_sceneChanged;
+    engine::Subscription m_sceneChanged;
 };
 
 } // namespace Kelp::Audio

@@ -51,12 +51,8 @@ void Mail::SceneManagerOnSceneUnloaded(const engine::Scene& scene) {
 }
 
 void Mail::Awake() {
-    m_sceneUnloadedToken = engine::Engine::Get().scenes().sceneUnloaded.Add(
+    m_sceneUnloaded = engine::Engine::Get().scenes().sceneUnloaded.Add(
         [this](engine::Scene& scene) { SceneManagerOnSceneUnloaded(scene); });
-}
-
-void Mail::OnDestroy() {
-    engine::Engine::Get().scenes().sceneUnloaded.Remove(m_sceneUnloadedToken);
 }
 
 std::string Mail::ActiveSceneName() {

@@ -15,7 +15,7 @@
 #include "game/core/bus/TimeSpan.hpp"
 #include "game/core/singletons/Singleton.hpp"
 
-#include "engine/core/Event.hpp"
+#include "engine/core/Subscription.hpp"
 #include "engine/core/TextAsset.hpp"
 
 #include <cstddef>
@@ -68,7 +68,6 @@ public:
     void SceneManagerOnSceneUnloaded(const engine::Scene& scene);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     using Packages = std::map<std::string, Value, std::less<>>;
@@ -79,5 +78,5 @@ private:
     const Value* Find(std::string_view scene, std::string_view key) const;
 
     std::map<std::string, Packages, std::less<>> m_packages;
-    engine::Event<engine::Scene&>::Token m_sceneUnloadedToken = 0;
+    engine::Subscription m_sceneUnloaded;
 };

@@ -6,10 +6,9 @@
 #include "game/core/utils/ComponentExtensions.hpp"
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Event.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Subscription.hpp"
 
-#include <optional>
 #include <string>
 
 template <class Display> class LocalizedText : public engine::Component {
@@ -23,21 +22,7 @@ public:
     void Start() override {
         Refresh();
         if (LocalizationManager* manager = LocalizationManager::Instance()) {
-            const engine::Ref<LocalizedText> self(this);
-            m_listener = manager->LocalizationChanged.Add([self] {
-                if (self) {
-                    self->Refresh();
-                }
-            });
-        }
-    }
-
-    void OnDestroy() override {
-        if (!m_listener) {
-            return;
-        }
-        if (LocalizationManager* manager = LocalizationManager::Instance()) {
-            manager->LocalizationChanged.Remove(*m_listener);
+            m_listener = manager->LocalizationChanged.Add([this] { Refresh(); });
         }
     }
 
@@ -53,5 +38,5 @@ private:
         }
     }
 
-    std::optional<engine::Event<>::Token> m_listener;
+    engine::Subscription m_listener;
 };

@@ -11,25 +11,11 @@ void UILocalization::Key(std::string key) {
 
 void UILocalization::Start() {
     if (LocalizationService* service = LocalizationService::Instance()) {
-        const engine::Ref<UILocalization> self(this);
-        m_listener = service->OnChangeLocalization.Add([self] {
-            if (self) {
-                self->Localize();
-            }
-        });
+        m_listener = service->OnChangeLocalization.Add([this] { Localize(); });
     }
     UiText = GetComponent<UITextDisplay>();
     MeshText = GetComponent<MeshTextDisplay>();
     Localize();
-}
-
-void UILocalization::OnDestroy() {
-    if (!m_listener) {
-        return;
-    }
-    if (LocalizationService* service = LocalizationService::Instance()) {
-        service->OnChangeLocalization.Remove(*m_listener);
-    }
 }
 
 void UILocalization::Localize() {

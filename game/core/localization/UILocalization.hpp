@@ -8,10 +8,9 @@
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Event.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Subscription.hpp"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +25,6 @@ public:
     void Key(std::string key);
 
     void Start() override;
-    void OnDestroy() override;
 
     void Localize();
     void SetTextValue(const std::string& text);
@@ -37,7 +35,7 @@ private:
     std::string _key;
     engine::Ref<UITextDisplay> UiText;
     engine::Ref<MeshTextDisplay> MeshText;
-    std::optional<engine::Event<>::Token> m_listener;
+    engine::Subscription m_listener;
 };
 
 } // namespace Kelp::Localization

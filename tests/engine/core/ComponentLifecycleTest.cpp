@@ -3,9 +3,10 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Resources.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ private:
 class ComponentLifecycle : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-core-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(ComponentLifecycle, FirstFrameRunsAwakeEnableStartThenUpdatesInOrder) {
@@ -68,6 +69,31 @@ TEST_F(ComponentLifecycle, TemplateComponentsWakeOnlyAfterTheWholeTreeIsBuilt) {
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(sawCompanion);
     EXPECT_EQ(made->templateName(), "Seeker");
+}
+
+// A scene component that builds a template while it wakes (a singleton's first read does so) must
+// see that template awake, and the scene's later components must not wake inside that build.
+TEST_F(ComponentLifecycle, TemplateBuiltWhileASceneWakesWakesAloneAndBeforeTheRestOfTheScene) {
+    struct Reader : engine::Component {
+        explicit Reader(std::string label) : m_label(std::move(label)) {}
+        void Awake() override {
+            g_calls.push_back(m_label + ".Awake");
+            if (m_label == "first") {
+                engine::Resources::Instantiate("Made");
+                g_calls.push_back("first.built");
+            }
+        }
+        std::string m_label;
+    };
+    engine::Resources::RegisterTemplate("Made",
+                                        [](GameObject& root) { root.AddComponent<Recorder>("made"); });
+    {
+        const engine::ConstructionScope scene;
+        GameObject::Create("first").AddComponent<Reader>("first");
+        GameObject::Create("second").AddComponent<Reader>("second");
+    }
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Awake", "made.Awake", "made.OnEnable", "first.built",
+                                                 "second.Awake"}));
 }
 
 TEST_F(ComponentLifecycle, ObjectCreatedDuringUpdateStartsNextFrameAndDestroyIsDeferred) {

@@ -1,9 +1,10 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         engine::SceneManager::Register("One", [](engine::Scene&) { GameObject::Create("in one"); });
         engine::SceneManager::Register("Two", [](engine::Scene&) { GameObject::Create("in two"); });
     }
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-core-tests"}};
+    HeadlessEngine m_engine;
     engine::SceneManager& m_scenes = m_engine.scenes();
 };
 
@@ -27,10 +28,11 @@ TEST_F(SceneManagerTest, LoadReplacesTheSceneButKeepsSurvivingObjects) {
     engine::DontDestroyOnLoad(keeper);
     const engine::Ref<GameObject> kept(keeper);
     std::vector<std::string> events;
-    m_scenes.sceneUnloaded.Add(
+    const auto unloaded = m_scenes.sceneUnloaded.Add(
         [&events](engine::Scene& scene) { events.push_back("unloaded " + scene.name()); });
-    m_scenes.sceneLoaded.Add([&events](engine::Scene& scene) { events.push_back("loaded " + scene.name()); });
-    m_scenes.activeSceneChanged.Add([&events](engine::Scene& from, engine::Scene& to) {
+    const auto loaded = m_scenes.sceneLoaded.Add(
+        [&events](engine::Scene& scene) { events.push_back("loaded " + scene.name()); });
+    const auto activated = m_scenes.activeSceneChanged.Add([&events](engine::Scene& from, engine::Scene& to) {
         events.push_back("active " + from.name() + "->" + to.name());
     });
 

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/TextFile.hpp"
 
+#include "tests/support/TestFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,23 +15,17 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    const fs::path m_folder =
-        fs::temp_directory_path() /
-        ("zet-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TestFolder m_folder;
 };
 
 TEST_F(SettingsTest, ValuesSurviveARestartOfTheEngine) {
     {
-        engine::Engine first{{true, m_folder}};
+        engine::Engine first{{true, m_folder.path()}};
         engine::Settings::SetString("localization", "Russian");
         engine::Settings::SetInt("count", 3);
         engine::Settings::SetFloat("volume", 0.5f);
     }
-    engine::Engine second{{true, m_folder}};
+    engine::Engine second{{true, m_folder.path()}};
     EXPECT_EQ(engine::Settings::GetString("localization"), "Russian");
     EXPECT_EQ(engine::Settings::GetInt("count"), 3);
     EXPECT_FLOAT_EQ(engine::Settings::GetFloat("volume"), 0.5f);
@@ -40,7 +36,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartOfTheEngine) {
 TEST_F(SettingsTest, BrokenStoreIsKeptAsideAndDefaultsAreUsed) {
     ASSERT_TRUE(engine::TextFile::WriteAtomically(m_folder / "settings.json", "{ not json"));
     engine::CaptureLogSink::Scope capture;
-    engine::Engine engine{{true, m_folder}};
+    engine::Engine engine{{true, m_folder.path()}};
     EXPECT_EQ(engine::Settings::GetString("localization", "English"), "English");
     EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "unreadable"));
     EXPECT_TRUE(fs::exists(m_folder / "settings.json.broken-1"));

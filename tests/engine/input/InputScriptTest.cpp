@@ -3,9 +3,11 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestFolder.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ protected:
         return frames;
     }
 
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-input-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(InputScriptTest, EventsApplyAtTheirFrameBeforeComponentsRead) {
@@ -161,7 +163,7 @@ TEST(InputScriptParse, MalformedScriptsGiveAnErrorSayingWhatAndWhere) {
 }
 
 TEST(InputScriptParse, LoadNamesTheFileInItsErrors) {
-    const auto folder = std::filesystem::temp_directory_path() / "zet-input-script-tests";
+    const TestFolder folder;
     std::string error;
     EXPECT_FALSE(engine::InputScript::Load(folder / "missing.json", error).has_value());
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;

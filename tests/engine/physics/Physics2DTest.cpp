@@ -90,6 +90,47 @@ TEST_F(Physics2DTest, RayStartingInsideAColliderReportsItOnlyWhenAskedTo) {
               (std::vector<std::string>{"Trigger", "Far"}));
 }
 
+TEST_F(Physics2DTest, AFilterPerCallOverridesTheSwitchesForThatCallOnly) {
+    Row();
+    const Vector2 inside{3.2f, 0.1f};
+    const struct {
+        bool hitTriggers;
+        bool startInColliders;
+        engine::QueryFilter filter;
+        std::vector<std::string> hits;
+    } cases[] = {
+        {true, true, {}, {"Near", "Trigger", "Far"}},
+        {true, true, {.hitTriggers = false}, {"Near", "Far"}},
+        {true, true, {.startInColliders = false}, {"Trigger", "Far"}},
+        {true, true, {false, false}, {"Far"}},
+        {false, false, {}, {"Far"}},
+        {false, false, {.hitTriggers = true}, {"Trigger", "Far"}},
+        {false, false, {.startInColliders = true}, {"Near", "Far"}},
+        {false, false, {true, true}, {"Near", "Trigger", "Far"}},
+    };
+    for (const auto& c : cases) {
+        Physics2D::setQueriesHitTriggers(c.hitTriggers);
+        Physics2D::setQueriesStartInColliders(c.startInColliders);
+        const auto label = ::testing::Message() << "switches " << c.hitTriggers << c.startInColliders
+                                                << ", first hit " << c.hits.front();
+        EXPECT_EQ(Names(Physics2D::RaycastAll(inside, Vector2::right(), 20.0f,
+                                              Physics2D::DefaultRaycastLayers, c.filter)),
+                  c.hits)
+            << label;
+        const RaycastHit2D first =
+            Physics2D::Raycast(inside, Vector2::right(), 20.0f, Physics2D::DefaultRaycastLayers, c.filter);
+        ASSERT_TRUE(first) << label;
+        EXPECT_EQ(first.collider->gameObject().name(), c.hits.front()) << label;
+        EXPECT_EQ(Physics2D::queriesHitTriggers(), c.hitTriggers) << label;
+        EXPECT_EQ(Physics2D::queriesStartInColliders(), c.startInColliders) << label;
+    }
+    Physics2D::setQueriesHitTriggers(true);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({6.0f, 0.0f}, 1.0f, Physics2D::DefaultRaycastLayers,
+                                            {.hitTriggers = false})
+                    .empty())
+        << "overlaps take the filter too";
+}
+
 TEST_F(Physics2DTest, RaycastAllListsEveryColliderOnceNearestFirst) {
     Row();
     // A closed outline crossed twice counts once, at its nearer crossing.

@@ -7,9 +7,9 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -50,7 +50,7 @@ protected:
         return m_system->device().ReadFrame();
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-image-effect-tests"}};
+    HeadlessEngine m_engine;
     RenderSystem* m_system = nullptr;
     Camera* m_camera = nullptr;
 };
@@ -112,7 +112,7 @@ TEST_F(ImageEffectTest, AMaterialOfAnUnknownShaderIsReportedAndTheFrameStaysAsDr
 }
 
 TEST(ImageEffectSupport, NeedsARenderSystem) {
-    Engine engine{{true, std::filesystem::temp_directory_path() / "zet-image-effect-support"}};
+    HeadlessEngine engine;
     EXPECT_FALSE(ImageEffect::SupportsImageEffects());
     engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(64, 36)));
     EXPECT_TRUE(ImageEffect::SupportsImageEffects());

@@ -3,16 +3,16 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
 class LineRendererTest : public ::testing::Test {
 protected:
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-render-tests"}};
+    HeadlessEngine m_engine;
     GameObject& m_object = GameObject::Create("line");
     LineRenderer& m_line = m_object.AddComponent<LineRenderer>();
 };

@@ -4,9 +4,10 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -41,7 +42,7 @@ protected:
         }
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-particle-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(ParticleSystemTest, RateAndBurstsEmitTheirCountsOverTheCycle) {

@@ -10,6 +10,8 @@
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/Texture.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,7 +63,7 @@ protected:
         return Sprite::Load(name, {0.5f, 0.5f}, 64.0f);
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-render-tests"}};
+    HeadlessEngine m_engine;
     RenderSystem* m_system = nullptr;
     Camera* m_camera = nullptr;
     // One file per test, kept in the build folder for a look by eye.

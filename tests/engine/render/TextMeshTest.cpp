@@ -4,10 +4,10 @@
 #include "engine/render/Font.hpp"
 #include "engine/render/FontLibrary.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <filesystem>
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ protected:
         return bounds.max.y - bounds.min.y;
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-render-tests"}};
+    HeadlessEngine m_engine;
     TextMesh& m_text = GameObject::Create("label").AddComponent<TextMesh>();
 };
 

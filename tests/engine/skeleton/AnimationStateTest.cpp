@@ -17,13 +17,17 @@ namespace {
 class AnimationStateTest : public ::testing::Test {
 protected:
     AnimationStateTest() {
-        m_state.OnStart.Add([this](AnimationState&, int, const TrackEntry& e) { Note("Start", e); });
-        m_state.OnEnd.Add([this](AnimationState&, int, const TrackEntry& e) { Note("End", e); });
-        m_state.OnComplete.Add([this](AnimationState&, int, const TrackEntry& e) { Note("Complete", e); });
-        m_state.OnEvent.Add([this](AnimationState&, int track, const AnimationEvent& event) {
-            m_log.push_back(event.name() + ":" + event.stringValue +
-                            (track != 0 ? "@" + std::to_string(track) : ""));
-        });
+        m_listening.push_back(
+            m_state.OnStart.Add([this](AnimationState&, int, const TrackEntry& e) { Note("Start", e); }));
+        m_listening.push_back(
+            m_state.OnEnd.Add([this](AnimationState&, int, const TrackEntry& e) { Note("End", e); }));
+        m_listening.push_back(m_state.OnComplete.Add(
+            [this](AnimationState&, int, const TrackEntry& e) { Note("Complete", e); }));
+        m_listening.push_back(
+            m_state.OnEvent.Add([this](AnimationState&, int track, const AnimationEvent& event) {
+                m_log.push_back(event.name() + ":" + event.stringValue +
+                                (track != 0 ? "@" + std::to_string(track) : ""));
+            }));
     }
 
     void Note(const char* kind, const TrackEntry& entry) {
@@ -49,6 +53,7 @@ protected:
     AnimationState m_state{m_mixes};
     Skeleton m_skeleton{m_data};
     std::vector<std::string> m_log;
+    std::vector<engine::Subscription> m_listening;
 };
 
 using Log_ = std::vector<std::string>;
@@ -154,7 +159,7 @@ TEST_F(AnimationStateTest, AReplacedAnimationFadesOutOverTheMix) {
 }
 
 TEST_F(AnimationStateTest, ListenersMaySetAnimationsAndTimeScalesMultiply) {
-    m_state.OnComplete.Add([](AnimationState& state, int track, const TrackEntry& entry) {
+    const auto replay = m_state.OnComplete.Add([](AnimationState& state, int track, const TrackEntry& entry) {
         if (entry.animation().name() == "Stand") {
             state.SetAnimation(track, "Wave", false);
         }

@@ -12,6 +12,8 @@
 #include "engine/skeleton/BoneFollower.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -84,7 +86,7 @@ TEST(PlayerSkeleton, HasEveryMovementAnimationPlainAndCarryingWithAStepAtEachFoo
     for (const char* name : {"Run", "Run_Item"}) {
         AnimationState state(std::make_shared<AnimationStateData>(data));
         std::vector<std::string> steps;
-        state.OnEvent.Add(
+        const auto stepping = state.OnEvent.Add(
             [&](AnimationState&, int, const AnimationEvent& event) { steps.push_back(event.stringValue); });
         state.SetAnimation(0, name, true);
         const float cycle = data->FindAnimation(name)->duration();
@@ -210,7 +212,7 @@ protected:
     static constexpr Color CRATE{0.91f, 0.64f, 0.24f, 1.0f};
     static constexpr Color WALL{0.42f, 0.48f, 0.6f, 1.0f};
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-skeleton-pictures"}};
+    HeadlessEngine m_engine;
     RenderSystem* m_system = nullptr;
     Camera* m_camera = nullptr;
     std::shared_ptr<const SkeletonData> m_data;

@@ -6,9 +6,9 @@
 #include "engine/core/Time.hpp"
 #include "tests/engine/skeleton/SkeletonFixture.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ protected:
         return (corners[quad * 4] + corners[quad * 4 + 2]) * 0.5f;
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-skeleton-tests"}};
+    HeadlessEngine m_engine;
     std::shared_ptr<const SkeletonData> m_data = test::LoadTestSkeleton();
 };
 
@@ -76,7 +76,7 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
     EXPECT_FALSE(renderer.valid());
     EXPECT_TRUE(renderer.worldBounds().Empty()) << "nothing to draw before it is built";
     int rebuilds = 0;
-    renderer.OnRebuild.Add([&](SkeletonRenderer&) { ++rebuilds; });
+    const auto rebuilding = renderer.OnRebuild.Add([&](SkeletonRenderer&) { ++rebuilds; });
 
     renderer.Initialize(m_data, "head_square");
     EXPECT_TRUE(renderer.valid());
@@ -98,7 +98,7 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
 TEST_F(SkeletonComponentsTest, AnimatesOnGameTimeAndKeepsStateListenersAcrossRebuilds) {
     SkeletonAnimation& character = MakeCharacter();
     int steps = 0;
-    character.state().OnEvent.Add(
+    const auto stepping = character.state().OnEvent.Add(
         [&](AnimationState&, int, const AnimationEvent& event) { steps += event.name() == "Step" ? 1 : 0; });
     character.state().SetAnimation(0, "Wave", true);
     for (int frame = 0; frame < 25; ++frame) {

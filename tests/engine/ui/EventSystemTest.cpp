@@ -98,7 +98,7 @@ TEST_F(Pointers, AButtonClicksOnceTintsWhilePressedAndIgnoresPressesWhenNotInter
     Graphic& graphic = *rect.gameObject().GetComponent<Graphic>();
     auto& button = rect.gameObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick().Add([&clicks] { ++clicks; });
+    const auto clicking = button.onClick().Add([&clicks] { ++clicks; });
 
     Touch(0, FingerAction::Down, {200, 200});
     Frame();

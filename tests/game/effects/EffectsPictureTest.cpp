@@ -51,7 +51,7 @@ protected:
     EffectsPictureTest() {
         SceneEffects::RegisterTemplate();
         m_render =
-            &m_engine->AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(
+            &m_engine.AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(
                 engine::Screen::REFERENCE_WIDTH, engine::Screen::REFERENCE_HEIGHT)));
         // The play camera over the 20 x 11.25 cells of the level, with its lens.
         engine::GameObject& rig = engine::GameObject::Create("Main Camera");

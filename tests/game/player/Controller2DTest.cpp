@@ -161,7 +161,8 @@ TEST_F(Controller2DFixture, TriggersAreNoWallsButGroundWhenQueriesHitTriggers) {
         stage.RunFrame();
         EXPECT_FALSE(controller.m_collisions.m_left) << hitTriggers;
         EXPECT_EQ(controller.m_collisions.m_below, hitTriggers);
-        EXPECT_EQ(engine::Physics2D::queriesHitTriggers(), hitTriggers) << "the option is restored";
+        EXPECT_EQ(engine::Physics2D::queriesHitTriggers(), hitTriggers)
+            << "the controller leaves the switch alone";
     }
 }
 

@@ -30,14 +30,13 @@ protected:
             std::abort();
         }
         skeleton = player->GetComponentInChildren<engine::SkeletonAnimation>();
-        m_feedbackToken = engine::EventRecorder::recorded().Add([this](const nlohmann::json& event) {
+        m_feedback = engine::EventRecorder::recorded().Add([this](const nlohmann::json& event) {
             if (event.value("type", "") == "feedback") {
                 feedback.push_back(event.value("effect", event.value("clip", "")));
             }
         });
         stage.RunFrame();
     }
-    ~PlayerFeedbackStage() override { engine::EventRecorder::recorded().Remove(m_feedbackToken); }
 
     // What track 0 plays now.
     std::string Playing() const {
@@ -53,5 +52,5 @@ protected:
     std::vector<std::string> feedback;
 
 private:
-    engine::Event<const nlohmann::json&>::Token m_feedbackToken = 0;
+    engine::Subscription m_feedback;
 };

@@ -25,9 +25,10 @@ protected:
         body = player->GetComponent<engine::Rigidbody2D>();
         controller->setEnabled(false);
         player->GetComponent<Kelp::PlayerInput>()->setEnabled(false);
-        player->OnStateChanged.Add(
-            [this](PlayerState last, PlayerState next) { changes.emplace_back(last, next); });
-        player->OnDirectionChanged.Add([this](int direction) { directions.push_back(direction); });
+        m_listening.push_back(player->OnStateChanged.Add(
+            [this](PlayerState last, PlayerState next) { changes.emplace_back(last, next); }));
+        m_listening.push_back(
+            player->OnDirectionChanged.Add([this](int direction) { directions.push_back(direction); }));
         Quiet();
     }
 
@@ -55,6 +56,9 @@ protected:
     engine::Rigidbody2D* body = nullptr;
     std::vector<std::pair<PlayerState, PlayerState>> changes;
     std::vector<int> directions;
+
+private:
+    std::vector<engine::Subscription> m_listening;
 };
 
 TEST_F(PlayerFixture, HorizontalSpeedIsSmoothedTowardsTheInputWithTheSmoothingTimeOfTheContact) {

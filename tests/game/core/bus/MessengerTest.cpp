@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/bus/Messenger.hpp"
 
@@ -72,7 +72,7 @@ protected:
 
     inline static int s_fixtures = 0;
     const int m_serial;
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
     engine::CaptureLogSink::Scope m_log;
 };
 
@@ -239,11 +239,11 @@ TEST_F(MessengerTest, RaisingAnUnknownEventIsSilentAndDebugLogsEveryRaise) {
 
 TEST_F(MessengerTest, EveryRaiseReachesTheRunsEventStream) {
     std::vector<std::string> recorded;
-    const auto token = engine::EventRecorder::recorded().Add([&recorded](const nlohmann::json& event) {
+    auto recording = engine::EventRecorder::recorded().Add([&recorded](const nlohmann::json& event) {
         recorded.push_back(event.at("type").get<std::string>() + " " + event.at("event").get<std::string>());
     });
     Messenger::Invoke(Events::OnCoinValueChanged);
-    engine::EventRecorder::recorded().Remove(token);
+    recording.Reset();
     EXPECT_EQ(recorded, std::vector<std::string>{"bus OnCoinValueChanged"});
 }
 

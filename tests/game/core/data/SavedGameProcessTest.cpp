@@ -2,7 +2,7 @@
 #include "game/core/data/SaveUtils.hpp"
 
 #include "tests/support/ChildProcess.hpp"
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
@@ -20,8 +20,9 @@ namespace {
 
 using engine::LogLevel;
 
-std::vector<std::string> Helper(const TestDataFolder& folder, std::vector<std::string> command) {
-    std::vector<std::string> arguments{ZET_CONTEXT_HELPER, "--data-dir", folder.path().string()};
+std::vector<std::string> Helper(const TestFolder& folder, std::vector<std::string> command) {
+    std::vector<std::string> arguments{ChildProcess::BuiltProgram("game_core_context_helper"), "--data-dir",
+                                       folder.path().string()};
     arguments.insert(arguments.end(), command.begin(), command.end());
     return arguments;
 }
@@ -58,7 +59,7 @@ void ExpectSavedGameFormat(const nlohmann::json& root) {
 }
 
 TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     ChildProcess saver(Helper(folder, {"save", "77"}));
     ASSERT_EQ(saver.Wait(), 0);
 
@@ -77,7 +78,7 @@ TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
 }
 
 TEST(SavedGameProcess, SaveKilledMidwayLeavesAWholeSavedGame) {
-    const TestDataFolder folder;
+    const TestFolder folder;
     engine::Engine engine{{true, folder.path()}};
     for (int attempt = 0; attempt < 12; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));

@@ -48,7 +48,7 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageRefreshesEveryLiveTextOnce) {
 
     LocalizationManager* manager = LocalizationManager::Instance();
     int changes = 0;
-    manager->LocalizationChanged.Add([&changes] { ++changes; });
+    const auto changing = manager->LocalizationChanged.Add([&changes] { ++changes; });
     manager->Language(SystemLanguage::Russian);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(title.text(), "Настройки");

@@ -41,7 +41,7 @@ TEST_F(LocalizationServiceTest, LooksKeysUpInTheLanguageTable) {
     EXPECT_EQ(service->GetTextByKey("nope"), "[ERROR KEY nope]");
 
     int changes = 0;
-    service->OnChangeLocalization.Add([&changes] { ++changes; });
+    const auto changing = service->OnChangeLocalization.Add([&changes] { ++changes; });
     service->Localization("Russian");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(service->GetTextByKey("text_loaded"), "Игра загружена из облака.");

@@ -23,6 +23,8 @@
 #include "game/ui/hud/SimpleAxis.hpp"
 #include "game/ui/hud/TouchButtonTint.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,7 +67,7 @@ protected:
         Frame();
     }
 
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-touch-controls-tests"}};
+    HeadlessEngine m_engine;
     engine::RenderSystem* m_render = nullptr;
     engine::InputSystem* m_input = nullptr;
     InputUI* controls = nullptr;
