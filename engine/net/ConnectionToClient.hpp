@@ -3,10 +3,13 @@
 // what the server knows about it: whether it is ready for objects (it has the server's scene), its
 // player object, the objects it owns and the objects it has been sent, so that it never gets a call
 // for an object it lacks. The server makes one for every accepted link and drops it when the client
-// leaves; everyone else holds it by reference for as long as the client is connected.
+// leaves; everyone else holds it by reference for as long as the client is connected. Error lines
+// about the client go through its PeerErrorLog, a few a second; a client that sends more than a few
+// malformed messages is disconnected, its link closed with the reason.
 
 #include "engine/core/Ref.hpp"
 #include "engine/net/NetworkConnection.hpp"
+#include "engine/net/PeerErrorLog.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +40,19 @@ public:
     // Ends the link; the client is told the reason.
     void Disconnect(DisconnectReason reason) { m_link->Disconnect(reason); }
 
+    // Malformed messages a client may send; one more and it is disconnected.
+    static constexpr int MAX_MALFORMED = 8;
+    // Something the client sent could not be read or is never allowed: the line is logged, and the
+    // message counted against the client.
+    void Reject(const std::string& line);
+    // A message the dispatcher dropped, and why.
+    void RejectMessage(const std::string& why);
+    // An error line about the client that does not count against it (it may be a race, not a fault).
+    void LogError(const std::string& line);
+    // Writes what the error log held back once its second is over; called every frame.
+    void FlushErrors();
+    int malformedCount() const { return m_malformed; }
+
     // The client has loaded the server's scene and is sent its objects.
     bool isReady() const { return m_ready; }
     void setReady(bool ready) { m_ready = ready; }
@@ -57,6 +73,8 @@ public:
 
 private:
     std::unique_ptr<NetworkConnection> m_link;
+    PeerErrorLog m_errors;
+    int m_malformed = 0;
     bool m_ready = false;
     Ref<NetworkIdentity> m_identity;
     std::set<std::uint32_t> m_owned;

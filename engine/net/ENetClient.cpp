@@ -28,7 +28,7 @@ bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENet
         return false;
     }
     if (m_host == nullptr) {
-        m_host = enet_host_create(nullptr, 1, enet_peers::CHANNEL_COUNT, 0, 0);
+        m_host = enet_peers::CreateHost(nullptr, 1);
         if (m_host == nullptr) {
             m_lastError = "cannot open a client socket";
             return false;
@@ -39,7 +39,8 @@ bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENet
         m_lastError = "cannot start connecting to " + enet_peers::AddressText(*address);
         return false;
     }
-    enet_peers::ApplyTimeout(m_peer, settings.timeoutMs);
+    enet_peers::ApplyTimeout(m_peer, settings.connectTimeoutMs);
+    m_timeoutMs = settings.timeoutMs;
     m_lastError.clear();
     return true;
 }
@@ -59,16 +60,16 @@ void ENetClient::Service(std::vector<TransportEvent>& events) {
     if (m_host == nullptr) {
         return;
     }
-    ENetEvent event{};
-    while (enet_host_service(m_host, &event, 0) > 0) {
+    enet_peers::ServiceAll(m_host, [this, &events](ENetEvent& event) {
         if (event.peer != m_peer) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 enet_packet_destroy(event.packet);
             }
-            continue;
+            return;
         }
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
+            enet_peers::ApplyTimeout(m_peer, m_timeoutMs);
             enet_peers::NeverThrottle(m_peer);
             events.push_back(
                 {TransportEvent::Type::Connected, SERVER_CONNECTION_ID, {}, DisconnectReason::Lost});
@@ -88,7 +89,7 @@ void ENetClient::Service(std::vector<TransportEvent>& events) {
         case ENET_EVENT_TYPE_NONE:
             break;
         }
-    }
+    });
 }
 
 bool ENetClient::Send(std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,45 @@
 
 namespace engine::enet_peers {
 
+namespace {
+// Failed receives (unreadable datagrams) taken in one servicing at most.
+constexpr int MAX_FAILURES = 4096;
+// ENet reads at most 256 datagrams before it returns; this many rounds of that at most.
+constexpr int MAX_ROUNDS = 64;
+} // namespace
+
+ENetHost* CreateHost(const ENetAddress* address, std::size_t peerCount) {
+    ENetHost* host = enet_host_create(address, peerCount, CHANNEL_COUNT, 0, 0);
+    if (host != nullptr) {
+        host->maximumPacketSize = MAX_PACKET;
+    }
+    return host;
+}
+
+void ServiceAll(ENetHost* host, const std::function<void(ENetEvent&)>& handle) {
+    int failures = 0;
+    int rounds = 0;
+    ENetEvent event{};
+    for (;;) {
+        const int result = enet_host_service(host, &event, 0);
+        if (result > 0) {
+            handle(event);
+            continue;
+        }
+        if (result < 0) {
+            if (++failures >= MAX_FAILURES) {
+                return;
+            }
+            continue;
+        }
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        if (++rounds >= MAX_ROUNDS || enet_socket_wait(host->socket, &condition, 0) != 0 ||
+            (condition & ENET_SOCKET_WAIT_RECEIVE) == 0) {
+            return;
+        }
+    }
+}
+
 bool Send(ENetPeer* peer, std::span<const std::uint8_t> bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), 0);
     if (packet == nullptr) {

@@ -7,6 +7,7 @@
 #include <enet/enet.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,16 @@
 namespace engine::enet_peers {
 
 inline constexpr std::size_t CHANNEL_COUNT = 1;
+// No packet of ours comes near this; ENet drops longer ones instead of gathering their fragments.
+inline constexpr std::size_t MAX_PACKET = 64 * 1024;
+
+// A host made for our links: one channel, and packets no longer than MAX_PACKET.
+ENetHost* CreateHost(const ENetAddress* address, std::size_t peerCount);
+// Services `host` until nothing waits on its socket, handing every event to `handle`. A datagram ENet
+// cannot read (one longer than its buffer) is dropped and the reading goes on, so a flood of them
+// never leaves the peers' packets waiting behind it. Bounded, so a socket that keeps failing cannot
+// hold the frame.
+void ServiceAll(ENetHost* host, const std::function<void(ENetEvent&)>& handle);
 
 bool Send(ENetPeer* peer, std::span<const std::uint8_t> bytes);
 // A peer that stays silent for timeoutMs milliseconds is dropped with a disconnect event.

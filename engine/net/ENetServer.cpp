@@ -7,9 +7,10 @@
 namespace engine {
 namespace {
 
-// Peers beyond the maximum still need a slot to be connected and told why they are refused; more
-// simultaneous latecomers than this are refused by ENet itself and time out.
-constexpr int REFUSAL_SLOTS = 4;
+// Slots beyond the maximum: peers to be refused need one to be told why, and a handshake holds one
+// until it finishes or its time-out drops it. More newcomers at once than this are ignored by ENet
+// and try again.
+constexpr int SPARE_SLOTS = 16;
 
 std::uint32_t ConnectionIdOf(const ENetPeer* peer) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -33,8 +34,10 @@ bool ENetServer::Start(const ENetServerSettings& settings) {
         m_lastError = "cannot resolve bind address " + settings.bindAddress;
         return false;
     }
-    const auto peerCount = static_cast<std::size_t>(std::max(settings.maxConnections, 0) + REFUSAL_SLOTS);
-    m_host = enet_host_create(&*address, peerCount, enet_peers::CHANNEL_COUNT, 0, 0);
+    const auto peerCount = static_cast<std::size_t>(std::max(settings.maxConnections, 0) + SPARE_SLOTS);
+    m_host = enet_peers::CreateHost(&*address, peerCount);
+    m_guard.Clear();
+    m_guard.setTimeoutMs(settings.handshakeTimeoutMs);
     if (m_host == nullptr) {
         m_lastError = "cannot listen on " + enet_peers::AddressText(*address);
         return false;
@@ -65,8 +68,7 @@ void ENetServer::Service(std::vector<TransportEvent>& events) {
     if (m_host == nullptr) {
         return;
     }
-    ENetEvent event{};
-    while (m_host != nullptr && enet_host_service(m_host, &event, 0) > 0) {
+    enet_peers::ServiceAll(m_host, [this, &events](ENetEvent& event) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
             Accept(event.peer, event.data, events);
@@ -85,17 +87,17 @@ void ENetServer::Service(std::vector<TransportEvent>& events) {
         case ENET_EVENT_TYPE_NONE:
             break;
         }
-    }
+    });
+    m_guard.Check(m_host, enet_time_get());
 }
 
 void ENetServer::Accept(ENetPeer* peer, std::uint32_t protocolVersion, std::vector<TransportEvent>& events) {
     peer->data = nullptr;
-    if (protocolVersion != m_settings.protocolVersion) {
-        enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::VersionMismatch));
-        return;
-    }
-    if (static_cast<int>(m_peers.size()) >= m_settings.maxConnections) {
-        enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::ServerFull));
+    const bool sameVersion = protocolVersion == m_settings.protocolVersion;
+    if (!sameVersion || static_cast<int>(m_peers.size()) >= m_settings.maxConnections) {
+        enet_peer_disconnect(peer, static_cast<enet_uint32>(sameVersion ? DisconnectReason::ServerFull
+                                                                        : DisconnectReason::VersionMismatch));
+        m_guard.Leaving(peer);
         return;
     }
     const std::uint32_t id = m_nextConnectionId++;
@@ -139,6 +141,7 @@ void ENetServer::Disconnect(std::uint32_t connectionId, DisconnectReason reason)
     peer->data = nullptr;
     m_peers.erase(connectionId);
     enet_peer_disconnect_later(peer, static_cast<enet_uint32>(reason));
+    m_guard.Leaving(peer);
 }
 
 std::string ENetServer::peerAddress(std::uint32_t connectionId) const {

@@ -2,9 +2,12 @@
 // ENetServer: the listening side of the ENet transport. It accepts up to a maximum number of remote
 // peers; a peer beyond that, or one speaking another protocol version, is connected just long
 // enough to be told why and then dropped, so the refused client reports "server full" instead of a
-// silent time-out. Serviced from the frame loop: time-outs are only noticed while serviced.
+// silent time-out. It has more slots than players and keeps them from being held by handshakes
+// that never finish (ENetSlotGuard), so a player can always join. Serviced from the frame loop,
+// reading every waiting datagram: time-outs are only noticed while serviced.
 
 #include "engine/net/ENetLibrary.hpp"
+#include "engine/net/ENetSlotGuard.hpp"
 #include "engine/net/TransportEvent.hpp"
 
 #include <cstdint>
@@ -24,6 +27,9 @@ struct ENetServerSettings {
     std::uint16_t port = 7777;
     int maxConnections = 4;
     std::uint32_t timeoutMs = 10000;
+    // A connection whose handshake has not finished within this is dropped, and so is a refused or
+    // dropped peer that has not acknowledged its farewell (milliseconds).
+    std::uint32_t handshakeTimeoutMs = 2000;
     std::uint32_t protocolVersion = 1;
 };
 
@@ -59,6 +65,7 @@ private:
 
     ENetLibrary m_library;
     ENetServerSettings m_settings;
+    ENetSlotGuard m_guard;
     _ENetHost* m_host = nullptr;
     std::uint16_t m_port = 0;
     std::string m_lastError;

@@ -3,7 +3,7 @@
 // received message to its handler, with the sender: the server's record of the client on the server
 // (ConnectionToClient), the link to the server on a client (NetworkConnection). A message with an
 // unknown id, malformed fields, trailing bytes, or from a sender that is not authenticated when its
-// handler asks for that, is dropped with an error line.
+// handler asks for that, is dropped and handed to the owner's reject function with the reason.
 
 #include "engine/core/Assert.hpp"
 #include "engine/net/NetMessage.hpp"
@@ -17,9 +17,7 @@
 
 namespace engine::message_dispatch {
 
-// The error line of a dropped message: "[side] dropped a message from connection N (address): why".
-void LogDrop(std::string_view side, std::uint32_t connectionId, const std::string& address,
-             std::string_view why);
+// "0x1234".
 std::string UnknownIdText(std::uint16_t id);
 
 } // namespace engine::message_dispatch
@@ -28,8 +26,10 @@ namespace engine {
 
 template <class Sender> class MessageHandlers {
 public:
-    // `side` names the owner in error lines: "Server" or "Client".
-    explicit MessageHandlers(std::string side) : m_side(std::move(side)) {}
+    // Told of every dropped message and why, to log it and hold it against the sender.
+    using Reject = std::function<void(Sender&, const std::string& why)>;
+
+    explicit MessageHandlers(Reject reject) : m_reject(std::move(reject)) {}
 
     template <NetMessage T>
     void Register(std::function<void(Sender&, const T&)> handler, bool requireAuthentication = true) {
@@ -84,12 +84,12 @@ private:
         RawHandler handler;
     };
 
-    bool Drop(const Sender& sender, std::string_view why) const {
-        message_dispatch::LogDrop(m_side, sender.connectionId(), sender.address(), why);
+    bool Drop(Sender& sender, const std::string& why) const {
+        m_reject(sender, why);
         return false;
     }
 
-    std::string m_side;
+    Reject m_reject;
     std::map<std::uint16_t, Entry> m_handlers;
 };
 

@@ -131,7 +131,7 @@ void NetworkClient::Receive() {
             return;
         case TransportEvent::Type::Data:
             if (m_connection && !m_connection->ReceivePacket(event.data)) {
-                Log::Error("Client dropped a malformed packet from the server");
+                ServerError("[Client] dropped a malformed packet from the server");
             }
             break;
         }
@@ -140,6 +140,7 @@ void NetworkClient::Receive() {
         HandleDisconnect(m_connection->closeReason());
         return;
     }
+    m_serverErrors.Flush(Time::unscaledTimeAsDouble());
     RunDueCalls(Time::unscaledTimeAsDouble());
 }
 
@@ -237,7 +238,7 @@ void NetworkClient::FinishSceneLoad(Scene& scene) {
 void NetworkClient::OnSpawn(const SpawnMessage& message) {
     if (NetworkIdentity* existing = FindSpawned(message.netId)) {
         if (!m_world->ApplyState(*existing, message.payload, true)) {
-            Log::Error("Spawn of object " + std::to_string(message.netId) + " carried malformed state");
+            ServerError("Spawn of object " + std::to_string(message.netId) + " carried malformed state");
         }
         SetOwnership(*existing, message.isOwner, message.isLocalPlayer);
         return;
@@ -276,7 +277,7 @@ void NetworkClient::OnDestroyObject(const ObjectDestroyMessage& message) {
     }
     NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
-        Log::Error("Destroy of unknown object " + std::to_string(message.netId) + " ignored");
+        ServerError("Destroy of unknown object " + std::to_string(message.netId) + " ignored");
         return;
     }
     // What was still waiting for its moment on the object's timeline is shown before it goes.
@@ -306,7 +307,7 @@ void NetworkClient::OnIdentityDestroyed(NetworkIdentity& identity) {
 void NetworkClient::OnChangeOwner(const ChangeOwnerMessage& message) {
     NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
-        Log::Error("Ownership change for unknown object " + std::to_string(message.netId) + " ignored");
+        ServerError("Ownership change for unknown object " + std::to_string(message.netId) + " ignored");
         return;
     }
     SetOwnership(*identity, message.isOwner, message.isLocalPlayer);
@@ -318,23 +319,23 @@ void NetworkClient::OnState(const EntityStateMessage& message) {
         // The host's client shares the server's objects, which may be gone before the queued state
         // arrives a frame later.
         if (m_world->hasOwnCopies()) {
-            Log::Error("State for unknown object " + std::to_string(message.netId) + " ignored");
+            ServerError("State for unknown object " + std::to_string(message.netId) + " ignored");
         }
         return;
     }
     if (!m_world->ApplyState(*identity, message.payload, false)) {
-        Log::Error("Malformed state for object " + std::to_string(message.netId) + " ignored");
+        ServerError("Malformed state for object " + std::to_string(message.netId) + " ignored");
     }
 }
 
 void NetworkClient::ReceiveCall(const NetCall& call) {
     const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash);
     if (info == nullptr) {
-        Log::Error("RPC with unknown hash " + std::to_string(call.functionHash) + " ignored");
+        ServerError("RPC with unknown hash " + std::to_string(call.functionHash) + " ignored");
         return;
     }
     if (info->kind != RemoteCallKind::Rpc) {
-        Log::Error("Command " + info->callName + " called on client.");
+        ServerError("Command " + info->callName + " called on client.");
         return;
     }
     const NetworkIdentity* identity = FindSpawned(call.netId);
@@ -390,15 +391,25 @@ void NetworkClient::RunCalls(const std::vector<NetCall>& calls) {
     }
 }
 
+void NetworkClient::RejectFromServer(const NetworkConnection& connection, const std::string& why) {
+    ServerError("[Client] dropped a message from connection " + std::to_string(connection.connectionId()) +
+                " (" + connection.address() + "): " + why);
+}
+
+void NetworkClient::ServerError(const std::string& line) {
+    m_serverErrors.Error(line, Time::unscaledTimeAsDouble());
+}
+
 void NetworkClient::RunRpc(const NetCall& call, const RemoteCallInfo& info) {
     NetworkIdentity* identity = FindSpawned(call.netId);
     if (identity == nullptr || call.componentIndex >= identity->behaviours().size()) {
-        Log::Error("RPC " + info.callName + " for unknown object " + std::to_string(call.netId) + " ignored");
+        ServerError("RPC " + info.callName + " for unknown object " + std::to_string(call.netId) +
+                    " ignored");
         return;
     }
     NetReader arguments(call.arguments);
     if (!identity->behaviours()[call.componentIndex]->InvokeRpc(info, arguments, call.time)) {
-        Log::Error("RPC " + info.callName + " ignored: malformed arguments or wrong component");
+        ServerError("RPC " + info.callName + " ignored: malformed arguments or wrong component");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/net/LocalConnection.hpp"
 #include "engine/net/MessageHandlers.hpp"
 #include "engine/net/NetworkNotification.hpp"
+#include "engine/net/PeerErrorLog.hpp"
 #include "engine/net/ServerUri.hpp"
 
 #include <cstdint>
@@ -125,6 +126,9 @@ private:
     void RunDeferredCalls(std::uint32_t netId);
     void RunCalls(const std::vector<NetCall>& calls);
     void RunRpc(const NetCall& call, const RemoteCallInfo& info);
+    void RejectFromServer(const NetworkConnection& connection, const std::string& why);
+    // An error line about what the server sent, a few a second.
+    void ServerError(const std::string& line);
     void HandleDisconnect(DisconnectReason reason);
     void Clear();
     void OnScene(const SceneMessage& message);
@@ -138,7 +142,10 @@ private:
 
     NetworkSystem& m_system;
     ENetClient m_transport;
-    MessageHandlers<NetworkConnection> m_handlers{"Client"};
+    // Error lines about what the server sends, a few a second.
+    PeerErrorLog m_serverErrors{"the server"};
+    MessageHandlers<NetworkConnection> m_handlers{
+        [this](NetworkConnection& connection, const std::string& why) { RejectFromServer(connection, why); }};
     // Set from Connect or ConnectLocal until the client stops.
     std::unique_ptr<ClientWorld> m_world;
     std::unique_ptr<NetworkConnection> m_connection;

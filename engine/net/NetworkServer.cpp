@@ -134,14 +134,18 @@ void NetworkServer::Receive() {
         case TransportEvent::Type::Data:
             if (ConnectionToClient* connection = FindConnection(event.connectionId);
                 connection != nullptr && !connection->link().ReceivePacket(event.data)) {
-                message_dispatch::LogDrop("Server", connection->connectionId(), connection->address(),
-                                          "malformed packet");
+                connection->Reject("[Server] dropped a malformed packet from connection " +
+                                   std::to_string(connection->connectionId()) + " (" + connection->address() +
+                                   ")");
             }
             break;
         }
         if (!m_active) {
             return;
         }
+    }
+    for (const auto& [id, connection] : m_connections) {
+        connection->FlushErrors();
     }
     CloseFinishedLinks();
 }
@@ -400,12 +404,12 @@ void NetworkServer::OnAddPlayer(ConnectionToClient& connection) {
 void NetworkServer::ReceiveCall(ConnectionToClient& connection, const NetCall& call) {
     const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash);
     if (info == nullptr) {
-        Log::Error("Command dropped from connection " + std::to_string(connection.connectionId()) +
-                   ": unknown command hash " + std::to_string(call.functionHash));
+        connection.Reject("Command dropped from connection " + std::to_string(connection.connectionId()) +
+                          ": unknown command hash " + std::to_string(call.functionHash));
         return;
     }
     if (info->kind != RemoteCallKind::Command) {
-        Log::Error("RPC " + info->callName + " called on server.");
+        connection.Reject("RPC " + info->callName + " called on server.");
         return;
     }
     OnCommand(connection, call, *info);
@@ -416,24 +420,25 @@ void NetworkServer::OnCommand(ConnectionToClient& connection, const NetCall& cal
     const std::string dropped = "Command " + info.callName + " dropped from connection " +
                                 std::to_string(connection.connectionId()) + ": ";
     NetworkIdentity* identity = FindSpawned(call.netId);
+    // An object just destroyed or handed to another client: a command on its way may be late, not wrong.
     if (identity == nullptr) {
-        Log::Error(dropped + "unknown object id " + std::to_string(call.netId));
+        connection.LogError(dropped + "unknown object id " + std::to_string(call.netId));
         return;
     }
     if (call.componentIndex >= identity->behaviours().size()) {
-        Log::Error(dropped + "object " + std::to_string(call.netId) + " has no component " +
-                   std::to_string(call.componentIndex));
+        connection.Reject(dropped + "object " + std::to_string(call.netId) + " has no component " +
+                          std::to_string(call.componentIndex));
         return;
     }
     if (info.options.requiresOwnership && identity->m_owner != &connection) {
-        Log::Error(dropped + "it does not own object " + std::to_string(call.netId) + " (" +
-                   identity->gameObject().name() + ")");
+        connection.LogError(dropped + "it does not own object " + std::to_string(call.netId) + " (" +
+                            identity->gameObject().name() + ")");
         return;
     }
     NetworkBehaviour& behaviour = *identity->behaviours()[call.componentIndex];
     NetReader arguments(call.arguments);
     if (!behaviour.InvokeCommand(info, arguments, &connection, call.time)) {
-        Log::Error(dropped + "malformed arguments or wrong component");
+        connection.Reject(dropped + "malformed arguments or wrong component");
     }
 }
 

@@ -121,7 +121,8 @@ private:
 
     NetworkSystem& m_system;
     ENetServer m_transport;
-    MessageHandlers<ConnectionToClient> m_handlers{"Server"};
+    MessageHandlers<ConnectionToClient> m_handlers{
+        [](ConnectionToClient& connection, const std::string& why) { connection.RejectMessage(why); }};
     bool m_active = false;
     int m_maxConnections = 0;
     // How long a client's reliable data may wait for its acknowledgement (seconds).

@@ -16,6 +16,8 @@ enum class DisconnectReason : std::uint32_t {
     ServerFull = 2,
     VersionMismatch = 3,
     Kicked = 4,
+    // The peer sent more malformed messages than a peer of this game ever would.
+    Malformed = 5,
 };
 
 constexpr std::string_view DisconnectReasonText(DisconnectReason reason) {
@@ -30,6 +32,8 @@ constexpr std::string_view DisconnectReasonText(DisconnectReason reason) {
         return "protocol version mismatch";
     case DisconnectReason::Kicked:
         return "kicked";
+    case DisconnectReason::Malformed:
+        return "malformed messages";
     }
     return "unknown reason";
 }

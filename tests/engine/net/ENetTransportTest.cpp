@@ -1,5 +1,6 @@
 #include "engine/net/ENetClient.hpp"
 #include "engine/net/ENetServer.hpp"
+#include "engine/net/UdpSocket.hpp"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +154,27 @@ TEST_F(TransportFixture, ASilentClientTimesOutAtTheServer) {
     ASSERT_TRUE(
         PumpUntil([&] { return Find(serverEvents, TransportEvent::Type::Disconnected) != nullptr; }, {0}));
     EXPECT_EQ(Find(serverEvents, TransportEvent::Type::Disconnected)->reason, DisconnectReason::Lost);
+}
+
+TEST_F(TransportFixture, DatagramsTooLongToReadAreDroppedAndThePacketsBehindThemStillArriveInOneService) {
+    StartServer(2);
+    ENetClient& client = AddClient();
+    ASSERT_TRUE(PumpUntil([&] {
+        return server.connectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
+    }));
+    engine::UdpSocket flood;
+    ASSERT_TRUE(flood.Open("127.0.0.1", 0, false));
+    const std::vector<std::uint8_t> oversized(5000, 0x5A);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(flood.SendTo("127.0.0.1", server.port(), oversized));
+    }
+    const std::vector<std::uint8_t> packet = {7, 7, 7};
+    ASSERT_TRUE(client.Send(packet));
+    client.Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    serverEvents.clear();
+    server.Service(serverEvents);
+    const TransportEvent* data = Find(serverEvents, TransportEvent::Type::Data);
+    ASSERT_NE(data, nullptr) << "read past the fifty it could not read";
+    EXPECT_EQ(data->data, packet);
 }

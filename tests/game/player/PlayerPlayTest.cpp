@@ -4,6 +4,7 @@
 
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
+#include "tests/support/HeadlessZet.hpp"
 #include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -40,20 +41,9 @@ protected:
     // dump under `name` and its output to `name`.txt.
     std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
                                            const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments = {ChildProcess::BuiltProgram("zet"),
-                                              "--headless",
-                                              "--delta",
-                                              "0.02",
-                                              "--frames",
-                                              std::to_string(frames),
-                                              "--scene",
-                                              "PlayerPlayground",
-                                              "--events",
-                                              Path(name + ".jsonl").string(),
-                                              "--dump",
-                                              Path(name + ".json").string(),
-                                              "--data-dir",
-                                              Path(name + "-data").string()};
+        std::vector<std::string> arguments =
+            HeadlessZet("PlayerPlayground", frames, Path(name + ".jsonl"), Path(name + "-data"));
+        arguments.insert(arguments.end(), {"--dump", Path(name + ".json").string()});
         arguments.insert(arguments.end(), more.begin(), more.end());
         return std::make_unique<ChildProcess>(arguments, Path(name + ".txt"));
     }
