@@ -53,6 +53,8 @@ void ENetServer::Stop() {
     if (m_host == nullptr) {
         return;
     }
+    // What is queued goes out first: telling a peer to go drops whatever waits for it.
+    enet_host_flush(m_host);
     for (const auto& [id, peer] : m_peers) {
         peer->data = nullptr;
         enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::Closed));

@@ -227,6 +227,8 @@ void RemoteConnection::Disconnect(DisconnectReason reason) {
     if (m_server != nullptr) {
         m_server->Disconnect(connectionId(), reason);
     } else {
+        // The last packet goes out before the farewell, which drops whatever still waits.
+        m_client->Flush();
         m_client->Disconnect();
     }
 }
