@@ -419,6 +419,11 @@ void NetworkServer::OnCommand(ConnectionToClient& connection, const NetCall& cal
                               const RemoteCallInfo& info) {
     const std::string dropped = "Command " + info.callName + " dropped from connection " +
                                 std::to_string(connection.connectionId()) + ": ";
+    // A client switching scenes may still have sent commands for the scene it left.
+    if (!connection.isReady()) {
+        connection.LogError(dropped + "the connection is not ready");
+        return;
+    }
     NetworkIdentity* identity = FindSpawned(call.netId);
     // An object just destroyed or handed to another client: a command on its way may be late, not wrong.
     if (identity == nullptr) {

@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -48,13 +49,13 @@ struct ParticleImage {
 };
 
 ParticleImage ImageOf(const std::shared_ptr<const Sprite>& sprite) {
-    if (!sprite || !sprite->texture() || sprite->rect().Empty()) {
+    if (!sprite || !sprite->texture() || sprite->rect().empty()) {
         return {&SoftDot(), 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
     }
     const Texture& texture = *sprite->texture();
     const PixelRect& rect = sprite->rect();
-    const auto width = static_cast<float>(texture.Width());
-    const auto height = static_cast<float>(texture.Height());
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
     return {&texture,
             static_cast<float>(rect.x) / width,
             static_cast<float>(rect.y) / height,
@@ -89,7 +90,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    if (!IsAlive()) {
+    if (!isAlive()) {
         return;
     }
     m_emitting = false;
@@ -212,7 +213,7 @@ void ParticleSystem::EmitOne(const EmissionMoment& moment, const Affine2D& emitt
         particle.position = spawn.position;
         particle.velocity = spawn.direction * speed;
     }
-    Advance(particle, moment.age, SimulationGravity());
+    Advance(particle, moment.age, simulationGravity());
     particle.age = moment.age;
     m_particles.push_back(particle);
 }
@@ -222,9 +223,55 @@ void ParticleSystem::MoveParticles(float deltaTime) {
         particle.age += deltaTime;
         return particle.age >= particle.lifetime;
     });
-    const Vector2 gravity = SimulationGravity();
+    const Vector2 gravity = simulationGravity();
+    std::vector<Vector2> before;
+    if (m_settings.collision.collidesWith != 0) {
+        before.reserve(m_particles.size());
+        for (const Particle& particle : m_particles) {
+            before.push_back(particle.position);
+        }
+    }
     for (Particle& particle : m_particles) {
         Advance(particle, deltaTime, gravity);
+    }
+    if (!before.empty()) {
+        Collide(before);
+    }
+}
+
+void ParticleSystem::Collide(const std::vector<Vector2>& before) {
+    const ParticleCollision& collision = m_settings.collision;
+    const bool local = m_settings.simulationSpace == ParticleSpace::Local;
+    const Affine2D toWorld = local ? transform().localToWorld() : Affine2D{};
+    const Affine2D fromWorld = local ? transform().worldToLocal() : Affine2D{};
+    // A bounced particle starts this far off the surface, so its next move does not begin inside.
+    constexpr float SURFACE_GAP = 0.001f;
+    std::vector<RaycastHit2D> hits;
+    for (std::size_t i = 0; i < m_particles.size(); ++i) {
+        Particle& particle = m_particles[i];
+        const Vector2 from = toWorld.Apply(before[i]);
+        const Vector2 to = toWorld.Apply(particle.position);
+        if (from == to) {
+            continue;
+        }
+        const RaycastHit2D hit =
+            Physics2D::Linecast(from, to, collision.collidesWith, QueryFilter{false, false});
+        if (!hit) {
+            continue;
+        }
+        const Vector2 velocity = toWorld.ApplyVector(particle.velocity);
+        const Vector2 reflected =
+            (velocity - hit.normal * (2.0f * Vector2::Dot(velocity, hit.normal))) * collision.bounce;
+        particle.velocity = fromWorld.ApplyVector(reflected);
+        particle.position = fromWorld.Apply(hit.point + hit.normal * SURFACE_GAP);
+        particle.lifetime -= particle.lifetime * std::clamp(collision.lifetimeLoss, 0.0f, 1.0f);
+        hits.push_back(hit);
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    for (const RaycastHit2D& hit : hits) {
+        if (Collider2D* const collider = hit.collider.get()) {
+            collided.Invoke(ParticleHit{*collider, hit.point, hit.normal});
+        }
     }
 }
 
@@ -234,7 +281,7 @@ void ParticleSystem::Advance(Particle& particle, float deltaTime, Vector2 gravit
     particle.position += particle.velocity * deltaTime;
 }
 
-Vector2 ParticleSystem::SimulationGravity() const {
+Vector2 ParticleSystem::simulationGravity() const {
     const Vector2 world{0.0f, -GRAVITY * m_settings.gravityModifier};
     return m_settings.simulationSpace == ParticleSpace::World ? world
                                                               : transform().worldToLocal().ApplyVector(world);
@@ -283,7 +330,7 @@ Color ParticleSystem::CurrentColor(const Particle& particle) const {
 }
 
 Bounds2D ParticleSystem::worldBounds() const {
-    if (m_centres.Empty()) {
+    if (m_centres.empty()) {
         return {};
     }
     const Bounds2D centres = m_settings.simulationSpace == ParticleSpace::World

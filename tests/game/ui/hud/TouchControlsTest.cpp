@@ -50,7 +50,7 @@ protected:
 
     engine::Transform& Control(const char* path) const { return *controls->transform().Find(path); }
     Vector2 Centre(const char* path) const {
-        return Control(path).GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
+        return Control(path).GetComponent<engine::ui::RectTransform>()->screenRect().center();
     }
     engine::ui::Image& Picture(const char* path) const {
         return *Control(path).GetComponent<engine::ui::Image>();
@@ -125,7 +125,7 @@ TEST_F(TouchControlsFixture, EachTouchAreaReachesBeyondItsPicture) {
                  {"Actions/Hands", {-40.0f, 20.0f}, false}};
     for (const auto& c : cases) {
         const engine::ui::Rect picture =
-            Control(c.control).GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            Control(c.control).GetComponent<engine::ui::RectTransform>()->screenRect();
         const Vector2 at{c.offset.x < 0 ? picture.min.x + c.offset.x : picture.max.x + c.offset.x,
                          c.offset.y < 0 ? picture.min.y + c.offset.y : picture.max.y + c.offset.y};
         Touch(5, FingerAction::Down, at);
@@ -134,6 +134,42 @@ TEST_F(TouchControlsFixture, EachTouchAreaReachesBeyondItsPicture) {
                                  : Input::GetButton(Control(c.control).gameObject().name());
         EXPECT_TRUE(held) << c.control;
         Touch(5, FingerAction::Up, at);
+        Settle();
+    }
+}
+
+// Every point of the actions' corner presses a button, with the use button hidden or shown, and
+// where the pictures of two buttons face each other the areas meet.
+TEST_F(TouchControlsFixture, TheRightHandAreasMeetWithoutDeadGapsWhetherOrNotTheUseButtonShows) {
+    const engine::ui::Rect group = Control("Actions").GetComponent<engine::ui::RectTransform>()->screenRect();
+    const engine::ui::Rect jump =
+        Control("Actions/Jump").GetComponent<engine::ui::RectTransform>()->screenRect();
+    for (const bool useShown : {false, true}) {
+        controls->SetUseButtonActive(useShown);
+        int dead = 0;
+        for (float x = group.min.x; x < 1280.0f; x += 4.0f) {
+            for (float y = 0.0f; y < group.max.y; y += 4.0f) {
+                bool pressed = Picture("Actions/Jump").HitTest({x, y}) ||
+                               Picture("Actions/Hands").HitTest({x, y}) ||
+                               (useShown && Picture("Actions/Use").HitTest({x, y}));
+                dead += pressed ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(dead, 0) << (useShown ? "use shown" : "use hidden");
+    }
+    controls->SetUseButtonActive(false);
+    Settle();
+    const struct {
+        const char* what;
+        Vector2 at;
+        const char* button;
+    } touches[] = {{"28 px above the jump picture", {jump.center().x, jump.max.y + 28.0f}, "Jump"},
+                   {"just left of the jump picture", {jump.min.x - 2.0f, jump.center().y}, "Hands"}};
+    for (const auto& touch : touches) {
+        Touch(5, FingerAction::Down, touch.at);
+        Settle();
+        EXPECT_TRUE(Input::GetButton(touch.button)) << touch.what;
+        Touch(5, FingerAction::Up, touch.at);
         Settle();
     }
 }
@@ -180,7 +216,7 @@ TEST_F(TouchControlsFixture, BothGroupsFollowTheControlsScaleSetting) {
         EXPECT_EQ(Control("Actions").localScale(), engine::Vector3(scale, scale, 1.0f));
     }
     Frame();
-    EXPECT_NEAR(Control("Actions").GetComponent<engine::ui::RectTransform>()->ScreenRect().max.x, 1280.0f,
+    EXPECT_NEAR(Control("Actions").GetComponent<engine::ui::RectTransform>()->screenRect().max.x, 1280.0f,
                 0.01f)
         << "the group stays in its corner";
 }
