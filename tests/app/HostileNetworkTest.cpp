@@ -6,8 +6,7 @@
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/HeadlessEngine.hpp"
-#include "tests/support/HeadlessZet.hpp"
-#include "tests/support/TestFolder.hpp"
+#include "tests/support/PlayRun.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -62,13 +61,14 @@ private:
     std::thread m_thread;
 };
 
-class HostUnderAttack : public ::testing::Test {
+class HostUnderAttack : public PlayRun {
 protected:
-    // zet headless, paced at 50 frames a second, in the player playground; its player turns every
-    // 0.8 s. Events go to `name`.jsonl, its output to `name`.txt.
-    std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
-                                           std::vector<std::string> more) {
-        std::ofstream script(m_folder / (name + "-input.json"));
+    HostUnderAttack() : PlayRun("PlayerPlayground") {}
+
+    // The run `name`, paced, its player turning every 0.8 s.
+    std::unique_ptr<ChildProcess> StartPlayer(const std::string& name, int frames,
+                                              std::vector<std::string> more) {
+        std::ofstream script(Path(name + "-input.json"));
         script << "{\"events\": [";
         for (int frame = 10; frame < frames; frame += 40) {
             script << (frame > 10 ? "," : "") << "{\"frame\": " << frame
@@ -77,19 +77,15 @@ protected:
         }
         script << "]}";
         script.close();
-        std::vector<std::string> arguments = HeadlessZet(
-            "PlayerPlayground", frames, m_folder / (name + ".jsonl"), m_folder / (name + "-data"));
-        arguments.insert(arguments.end(),
-                         {"--paced", "--input", (m_folder / (name + "-input.json")).string()});
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        return std::make_unique<ChildProcess>(arguments, m_folder / (name + ".txt"));
+        more.insert(more.end(), {"--paced", "--input", Path(name + "-input.json").string()});
+        return StartZet(name, frames, more);
     }
     // The host, listening. Another test may take the free port between its choosing and the host's
     // binding it: a host that cannot listen is started again on another port.
     std::unique_ptr<ChildProcess> StartHost(int frames) {
         for (int attempt = 0; attempt < 5; ++attempt) {
             m_port = std::to_string(FreePort());
-            auto host = StartZet("host", frames, {"--host", m_port});
+            auto host = StartPlayer("host", frames, {"--host", m_port});
             const auto end = Clock::now() + std::chrono::seconds(20);
             while (Clock::now() < end &&
                    Output("host").find("Cannot start the game host") == std::string::npos) {
@@ -104,24 +100,9 @@ protected:
         return nullptr;
     }
     std::unique_ptr<ChildProcess> StartClient(int frames) {
-        return StartZet("client", frames, {"--connect", "enet://127.0.0.1:" + m_port});
+        return StartPlayer("client", frames, {"--connect", "enet://127.0.0.1:" + m_port});
     }
 
-    std::vector<json> Events(const std::string& name, const std::string& type) const {
-        std::vector<json> events;
-        std::ifstream in(m_folder / (name + ".jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            json event = json::parse(line);
-            if (event.value("type", "") == type) {
-                events.push_back(std::move(event));
-            }
-        }
-        return events;
-    }
-    std::string Output(const std::string& name) const {
-        std::ifstream in(m_folder / (name + ".txt"));
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     int NetEvents(const std::string& name, const std::string& event, const std::string& side) const {
         int count = 0;
         for (const json& e : Events(name, "net")) {
@@ -146,7 +127,6 @@ protected:
         EXPECT_EQ(turns, (std::set<int>{-1, 1})) << "the host saw the client's player turn";
     }
 
-    TestFolder m_folder;
     std::string m_port;
 };
 
