@@ -30,7 +30,7 @@ engine::NetGuid NewGuid() {
 
 void ZetServerMessaging::OnStartServer() {
     engine::NetworkServer::Get().RegisterHandler<ConfirmMessage>(
-        [this](engine::NetworkConnection& connection, const ConfirmMessage& message) {
+        [this](engine::ConnectionToClient& connection, const ConfirmMessage& message) {
             OnClientAcknowledged(connection, message);
         });
 }
@@ -50,8 +50,8 @@ bool ZetServerMessaging::ServerIsActive() {
     return false;
 }
 
-std::vector<engine::NetworkConnection*> ZetServerMessaging::Connections() {
-    std::vector<engine::NetworkConnection*> connections;
+std::vector<engine::ConnectionToClient*> ZetServerMessaging::Connections() {
+    std::vector<engine::ConnectionToClient*> connections;
     for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
         connections.push_back(connection.get());
     }
@@ -75,7 +75,7 @@ std::pair<engine::NetGuid, engine::Task<bool>> ZetServerMessaging::Expect(TimeSp
     return {id, pending.completion.task()};
 }
 
-void ZetServerMessaging::OnClientAcknowledged(engine::NetworkConnection& /*conn*/,
+void ZetServerMessaging::OnClientAcknowledged(engine::ConnectionToClient& /*conn*/,
                                               const ConfirmMessage& msg) {
     if (!engine::NetworkServer::active()) {
         return;

@@ -11,8 +11,8 @@
 // `ZetClientMessaging`.
 
 #include "engine/core/Task.hpp"
+#include "engine/net/ConnectionToClient.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
-#include "engine/net/NetworkConnection.hpp"
 #include "game/core/bus/TimeSpan.hpp"
 #include "game/network/IConfirmable.hpp"
 
@@ -30,7 +30,7 @@ class ZetServerMessaging final : public engine::NetworkBehaviour {
 public:
     template <class TMessage>
     requires std::derived_from<TMessage, IConfirmable> && engine::NetMessage<TMessage> engine::Task<bool>
-    SendMessageToClientAndWaitForAcknowledgment(engine::NetworkConnection& conn, TMessage message,
+    SendMessageToClientAndWaitForAcknowledgment(engine::ConnectionToClient& conn, TMessage message,
                                                 TimeSpan timeout) {
         if (!ServerIsActive()) {
             return engine::FromResult(false);
@@ -48,13 +48,13 @@ public:
             return engine::FromResult(false);
         }
         std::vector<engine::Task<bool>> sends;
-        for (engine::NetworkConnection* const connection : Connections()) {
+        for (engine::ConnectionToClient* const connection : Connections()) {
             sends.push_back(SendMessageToClientAndWaitForAcknowledgment(*connection, message, timeout));
         }
         return AllTrue(sends);
     }
 
-    void OnClientAcknowledged(engine::NetworkConnection& conn, const ConfirmMessage& msg);
+    void OnClientAcknowledged(engine::ConnectionToClient& conn, const ConfirmMessage& msg);
 
     // Identifiers sent and not yet acknowledged, timed out ones included.
     std::size_t pendingCount() const { return m_responseTasks.size(); }
@@ -73,7 +73,7 @@ private:
     // Logs the reason when there is no active server.
     static bool ServerIsActive();
     // The server's connections in the order of its connection table.
-    static std::vector<engine::NetworkConnection*> Connections();
+    static std::vector<engine::ConnectionToClient*> Connections();
     static engine::Task<bool> AllTrue(const std::vector<engine::Task<bool>>& sends);
     // A fresh identifier and the task its acknowledgment or its time-out ends.
     std::pair<engine::NetGuid, engine::Task<bool>> Expect(TimeSpan timeout);

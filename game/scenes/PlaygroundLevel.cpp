@@ -8,6 +8,7 @@
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "engine/tilemap/TileSet.hpp"
 #include "game/camera/PlayCamera.hpp"
+#include "game/core/utils/Palette.hpp"
 #include "game/effects/ParallaxNoise.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
@@ -21,7 +22,6 @@ namespace {
 
 // Half the view's height: about 60 pixels a cell on a 720-pixel screen.
 constexpr float VIEW_HALF_HEIGHT = 6.0f;
-constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
 constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
 // Far hills: ground tiles seen through the sky (half transparent), moving slower than the camera.
 constexpr engine::Color HILLS_TINT{0.8f, 0.92f, 1.0f, 0.4f};
@@ -90,7 +90,7 @@ void BuildPlaygroundLevel(const PlaygroundLevel& level) {
     camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
     camera.transform().setPosition({level.start.x, level.start.y + PlayCamera::LOOK_UP, -10.0f});
     auto& view = camera.AddComponent<engine::Camera>();
-    view.setBackgroundColor(SKY);
+    view.setBackgroundColor(Palette::SKY);
     view.setOrthographicSize(VIEW_HALF_HEIGHT);
     PlayCamera::Add(view, level.bounds);
 

@@ -49,7 +49,7 @@ protected:
             m_engine.RunFrame(0.1f);
         }
     }
-    static engine::NetworkConnection& HostsClient() {
+    static engine::ConnectionToClient& HostsClient() {
         return *engine::NetworkServer::Get().connections().begin()->second;
     }
     // The client hears the message without answering and keeps its identifier.
