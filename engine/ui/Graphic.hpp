@@ -6,7 +6,8 @@
 // A graphic catches pointers while `raycastTarget` is on (the default). Its hit area is its rectangle
 // grown by `hitPadding` (reference pixels on each side), so a small picture can have a larger touch
 // area; a separate hit area is a child object with a plain `Graphic` of any size. A graphic that catches
-// a pointer hides it from every graphic below it, whether or not anything handles its events.
+// a pointer hides it from every graphic below it, whether or not anything handles its events. Below a
+// `RectMask` it catches pointers only inside the mask.
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"

@@ -59,6 +59,17 @@ const TextLayout* Text::Layout(int pixelSize) const {
     return &m_layout;
 }
 
+Vector2 Text::PreferredSize() const {
+    if (m_text.empty()) {
+        return {};
+    }
+    const std::shared_ptr<Font> font = FontLibrary::Get(m_fontFamily, m_fontSize);
+    if (!font) {
+        return {};
+    }
+    return TextLayout(*font, m_text, {m_alignment, LineAlignment(m_alignment), 1.0f}).Size();
+}
+
 void Text::Draw(DrawList& drawList, SortKey key, float canvasScale) const {
     const RectTransform* area = rectTransform();
     if (area == nullptr || m_text.empty()) {

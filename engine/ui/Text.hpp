@@ -30,6 +30,10 @@ public:
     const std::string& fontFamily() const { return m_fontFamily; }
     void setFontFamily(std::string family);
 
+    // The box the text needs at its font size, in reference pixels: what a label must be given so the
+    // text fits. Zero for an empty text or a font that cannot be loaded.
+    Vector2 PreferredSize() const;
+
     void Draw(DrawList& drawList, SortKey key, float canvasScale) const override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectMask.hpp"
 
 #include <algorithm>
 
@@ -34,7 +35,14 @@ void UiSystem::DrawScreenPass(RenderDevice& device) {
         const float scale = canvas->scaleFactor();
         for (const Graphic* graphic : m_graphics) {
             // One order per graphic keeps the hierarchy's order through the draw list's sorting.
-            graphic->Draw(m_drawList, SortKey{0, order++, 0.0f}, scale);
+            const SortKey key{0, order++, 0.0f};
+            if (const std::optional<Rect> clip = RectMask::ClipOf(*graphic)) {
+                m_clipped.Clear();
+                graphic->Draw(m_clipped, key, scale);
+                RectMask::AppendClipped(m_clipped, *clip, key, m_drawList);
+            } else {
+                graphic->Draw(m_drawList, key, scale);
+            }
         }
     }
     // Screen pixels have y up; the device's target pixels have it down.

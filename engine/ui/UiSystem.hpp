@@ -40,6 +40,8 @@ private:
     EventSystem m_events;
     std::vector<Graphic*> m_graphics; // the frame's, reused
     DrawList m_drawList;
+    // What one graphic below a mask draws, before it is cut to the mask.
+    DrawList m_clipped;
     Subscription m_screenPass;
 };
 
