@@ -18,13 +18,13 @@
 #include "game/effects/ParallaxNoise.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
+#include "game/levels/SceneryPainter.hpp"
 #include "game/network/PlayerSpawnRequest.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/hud/TouchControls.hpp"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace {
@@ -70,36 +70,6 @@ constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
 constexpr engine::Color HILLS_TINT{0.8f, 0.92f, 1.0f, 0.4f};
 constexpr engine::Vector2 HILLS_PARALLAX{0.5f, 0.7f};
 
-void Paint(engine::TileLayer& layer, const engine::TileSet& tiles, char mark, std::string_view brush) {
-    const engine::TileBrush* const found = tiles.FindBrush(brush);
-    if (found == nullptr) {
-        return;
-    }
-    for (std::size_t row = 0; row < MAP.size(); ++row) {
-        const int y = static_cast<int>(MAP.size() - 1 - row) - ROWS_UNDER_FLOOR;
-        for (std::size_t x = 0; x < MAP[row].size(); ++x) {
-            if (MAP[row][x] == mark) {
-                layer.SetTile(static_cast<int>(x), y, engine::TileData::Brush(found->id()));
-            }
-        }
-    }
-}
-
-// A rolling line of hills below `top`, wider than the map so the slower layer never shows its end.
-void PaintHills(engine::TileLayer& layer, const engine::TileSet& tiles) {
-    const engine::TileBrush* const ground = tiles.FindBrush("Ground");
-    if (ground == nullptr) {
-        return;
-    }
-    for (int x = -20; x < 60; ++x) {
-        const float wave =
-            3.0f + 2.0f * std::sin(static_cast<float>(x) * 0.31f) + std::sin(static_cast<float>(x) * 0.83f);
-        for (int y = -ROWS_UNDER_FLOOR; y < static_cast<int>(wave) + 1; ++y) {
-            layer.SetTile(x, y, engine::TileData::Brush(ground->id()));
-        }
-    }
-}
-
 void BuildMap() {
     const auto tiles = engine::TileSet::Load("art/tiles/tileset");
     if (!tiles) {
@@ -110,16 +80,16 @@ void BuildMap() {
     hills.setSortingOrder(-2);
     hills.setTint(HILLS_TINT);
     hills.setParallaxFactor(HILLS_PARALLAX);
-    PaintHills(hills, *tiles);
+    SceneryPainter::PaintHills(hills, *tiles, -20, 60, -ROWS_UNDER_FLOOR, 3.0f + ROWS_UNDER_FLOOR);
     hills.gameObject().AddComponent<ParallaxNoise>().m_noiseFactor = 0.6f;
     engine::TileLayer& bricks = group.AddLayer("Background", tiles);
     bricks.setSortingOrder(-1);
     bricks.setTint(BRICK_TINT);
-    Paint(bricks, *tiles, 'b', "Bricks");
+    SceneryPainter::PaintRows(bricks, *tiles, MAP, 'b', "Bricks", 0, -ROWS_UNDER_FLOOR);
     engine::TileLayer& ground = group.AddLayer("Ground", tiles);
     ground.gameObject().setLayer(GROUND_LAYER);
     ground.setSolid(true);
-    Paint(ground, *tiles, '#', "Ground");
+    SceneryPainter::PaintRows(ground, *tiles, MAP, '#', "Ground", 0, -ROWS_UNDER_FLOOR);
     ground.gameObject().AddComponent<TilemapShadow>();
     group.RebuildAll();
 }
