@@ -23,6 +23,7 @@ struct RunnerOptions {
     std::filesystem::path dataDir;
     std::filesystem::path eventsFile;
     std::filesystem::path dumpFile;
+    bool stateHash = false; // at exit, print one line with the hash of the world state
     std::filesystem::path exportSoundsDir;
     std::optional<int> hostPort;
     std::string connectUri;

@@ -54,6 +54,14 @@ nlohmann::json WorldDump::Capture(engine::Engine& engine) {
             {"objects", std::move(objects)}};
 }
 
+std::uint64_t WorldDump::Hash(engine::Engine& engine) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : Capture(engine).dump()) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    return hash;
+}
+
 bool WorldDump::Write(engine::Engine& engine, const std::filesystem::path& path) {
     return engine::TextFile::WriteAtomically(path, Capture(engine).dump(2));
 }

@@ -6,6 +6,12 @@ function(zet_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
   # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known bug).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # No fused multiply-add contraction: where the target has FMA (arm64 phones, x86-64 built for newer
+  # processors) it rounds a * b + c once instead of twice, and the same scene, seed and input would end
+  # in another world than on a build without it.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
+  # ZET_ASSERT checks stay on in every build but Release, whatever NDEBUG says.
+  target_compile_definitions(${target} PRIVATE $<$<CONFIG:Release>:ZET_ASSERTS_OFF>)
   if(ZET_SANITIZE)
     # GCC's maybe-uninitialized analysis reports false positives inside the standard library
     # (std::function, std::regex) once the address sanitizer instruments optimised code.
@@ -38,7 +44,7 @@ function(zet_test)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   # Shared test helpers are included from the repository root: "tests/support/FreePort.hpp".
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} zet_test_support GTest::gtest GTest::gtest_main)
   zet_apply_flags(${ARG_NAME})
   target_compile_definitions(${ARG_NAME} PRIVATE ZET_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  ZET_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

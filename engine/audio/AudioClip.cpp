@@ -1,17 +1,18 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include "engine/core/Assert.hpp"
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
     : m_name(std::move(name)), m_channels(channels), m_sampleRate(sampleRate), m_samples(std::move(samples)) {
-    assert((channels == 1 || channels == 2) && "AudioClip: channels must be 1 (mono) or 2 (stereo)");
-    assert(sampleRate > 0 && "AudioClip: the sample rate must be positive");
-    assert(m_samples.size() % static_cast<std::size_t>(channels) == 0 &&
-           "AudioClip: the sample count must be a whole number of frames");
+    ZET_ASSERT(channels == 1 || channels == 2, "AudioClip: channels must be 1 (mono) or 2 (stereo)");
+    ZET_ASSERT(sampleRate > 0, "AudioClip: the sample rate must be positive");
+    ZET_ASSERT(m_samples.size() % static_cast<std::size_t>(channels) == 0,
+               "AudioClip: the sample count must be a whole number of frames");
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int channels, int sampleRate,

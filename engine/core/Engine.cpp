@@ -1,9 +1,8 @@
 #include "engine/core/Engine.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Settings.hpp"
-
-#include <cassert>
 
 namespace engine {
 
@@ -13,7 +12,7 @@ std::uint64_t g_runId = 0;
 } // namespace
 
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
-    assert(g_current == nullptr && "Only one engine may exist at a time; destroy the old one first");
+    ZET_ASSERT(g_current == nullptr, "Only one engine may exist at a time; destroy the old one first");
     g_current = this;
     ++g_runId;
     if (!m_config.dataDirectory.empty()) {
@@ -37,7 +36,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-    assert(g_current != nullptr && "No engine is running; create an engine::Engine first");
+    ZET_ASSERT(g_current != nullptr, "No engine is running; create an engine::Engine first");
     return *g_current;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/input/Input.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/input/InputState.hpp"
-
-#include <cassert>
 
 namespace engine {
 
@@ -22,6 +21,8 @@ ButtonFrame MouseFrame(int button) {
 } // namespace
 
 void Input::SetCurrent(InputState* state) {
+    ZET_ASSERT(state == nullptr || g_state == nullptr,
+               "Only one input system may run at a time; install input once per engine with InstallInput");
     g_state = state;
 }
 
@@ -83,7 +84,8 @@ int Input::touchCount() {
 }
 
 Touch Input::GetTouch(int index) {
-    assert(index >= 0 && index < touchCount() && "Input::GetTouch: index must be below Input::touchCount()");
+    ZET_ASSERT(index >= 0 && index < touchCount(),
+               "Input::GetTouch: index must be below Input::touchCount()");
     return index >= 0 && index < touchCount() ? touches()[static_cast<std::size_t>(index)] : Touch{};
 }
 

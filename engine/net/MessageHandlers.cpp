@@ -1,5 +1,6 @@
 #include "engine/net/MessageHandlers.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 
 #include <cstdio>
@@ -8,9 +9,9 @@ namespace engine {
 
 void MessageHandlers::RegisterRaw(std::uint16_t id, std::string_view name, bool requireAuthentication,
                                   RawHandler handler) {
-    [[maybe_unused]] const auto existing = m_handlers.find(id);
-    assert((existing == m_handlers.end() || existing->second.name == name) &&
-           "Two message types hash to the same id; rename one of them");
+    const auto existing = m_handlers.find(id);
+    ZET_ASSERT(existing == m_handlers.end() || existing->second.name == name,
+               "Two message types hash to the same id; rename one of them");
     m_handlers.insert_or_assign(id, Entry{std::string(name), requireAuthentication, std::move(handler)});
 }
 

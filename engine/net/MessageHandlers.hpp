@@ -8,7 +8,6 @@
 #include "engine/net/NetMessage.hpp"
 #include "engine/net/NetworkConnection.hpp"
 
-#include <cassert>
 #include <functional>
 #include <map>
 #include <span>

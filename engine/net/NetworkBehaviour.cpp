@@ -1,5 +1,6 @@
 #include "engine/net/NetworkBehaviour.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/net/NetworkClient.hpp"
@@ -7,8 +8,6 @@
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/SyncVar.hpp"
-
-#include <cassert>
 
 namespace engine {
 namespace {
@@ -62,7 +61,7 @@ NetworkBehaviour* NetworkBehaviour::Find(std::uint32_t netId, std::uint32_t comp
 }
 
 int NetworkBehaviour::AddSyncVar(SyncVarBase& value) {
-    assert(m_syncVars.size() < 64 && "A networked behaviour may hold at most 64 replicated values");
+    ZET_ASSERT(m_syncVars.size() < 64, "A networked behaviour may hold at most 64 replicated values");
     m_syncVars.push_back(&value);
     return static_cast<int>(m_syncVars.size()) - 1;
 }
@@ -132,7 +131,7 @@ bool NetworkBehaviour::InvokeRpc(const RemoteCallInfo& call, NetReader& argument
 
 void NetworkBehaviour::SendCommandBytes(const RemoteCall& call, std::span<const std::uint8_t> arguments) {
     const RemoteCallInfo* info = RemoteCallRegistry::Find(call.hash);
-    assert(info != nullptr && info->kind == RemoteCallKind::Command && "Send only registered commands");
+    ZET_ASSERT(info != nullptr && info->kind == RemoteCallKind::Command, "Send only registered commands");
     NetworkClient* client = NetworkClient::activeInstance();
     if (client == nullptr || !client->isReady()) {
         Log::Warning("Command " + info->callName + " not sent: the client is not connected and ready", *this);
@@ -159,7 +158,7 @@ void NetworkBehaviour::SendCommandBytes(const RemoteCall& call, std::span<const 
 
 void NetworkBehaviour::SendRpcBytes(const RemoteCall& call, std::span<const std::uint8_t> arguments) {
     const RemoteCallInfo* info = RemoteCallRegistry::Find(call.hash);
-    assert(info != nullptr && info->kind == RemoteCallKind::Rpc && "Send only registered rpcs");
+    ZET_ASSERT(info != nullptr && info->kind == RemoteCallKind::Rpc, "Send only registered rpcs");
     NetworkIdentity* identity = netIdentity();
     if (!NetworkServer::active() || identity == nullptr || !identity->isServer()) {
         Log::Warning("RPC " + info->callName + " not sent: " + gameObject().name() +

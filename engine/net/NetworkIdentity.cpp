@@ -1,5 +1,6 @@
 #include "engine/net/NetworkIdentity.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
@@ -7,8 +8,6 @@
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/NetworkSystem.hpp"
-
-#include <cassert>
 
 namespace engine {
 
@@ -18,7 +17,7 @@ const std::string& NetworkIdentity::templateName() const {
 
 void NetworkIdentity::CollectBehaviours() {
     m_behaviours = gameObject().GetComponentsInChildren<NetworkBehaviour>(true);
-    assert(m_behaviours.size() <= 64 && "A networked object may carry at most 64 networked behaviours");
+    ZET_ASSERT(m_behaviours.size() <= 64, "A networked object may carry at most 64 networked behaviours");
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
         m_behaviours[i]->m_componentIndex = static_cast<std::uint32_t>(i);
     }

@@ -1,6 +1,7 @@
 #include "engine/net/RemoteCallRegistry.hpp"
 
-#include <cassert>
+#include "engine/core/Assert.hpp"
+
 #include <map>
 
 namespace engine {
@@ -29,10 +30,10 @@ std::uint32_t RemoteCallRegistry::HashOf(std::string_view className, std::string
 
 RemoteCall RemoteCallRegistry::Register(RemoteCallInfo info) {
     const std::uint32_t hash = HashOf(info.className, info.callName);
-    [[maybe_unused]] const auto existing = Calls().find(hash);
-    assert((existing == Calls().end() ||
-            (existing->second.className == info.className && existing->second.callName == info.callName)) &&
-           "Two remote calls hash alike; rename one of them");
+    const auto existing = Calls().find(hash);
+    ZET_ASSERT(existing == Calls().end() || (existing->second.className == info.className &&
+                                             existing->second.callName == info.callName),
+               "Two remote calls hash alike; rename one of them");
     Calls().insert_or_assign(hash, std::move(info));
     return RemoteCall{hash};
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -10,7 +11,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -32,8 +32,8 @@ int DepthOf(const Transform& transform) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : m_world(b2Vec2(0.0f, -9.81f)) {
-    assert(g_current == nullptr &&
-           "Only one physics world may exist at a time; install physics once per engine");
+    ZET_ASSERT(g_current == nullptr,
+               "Only one physics world may exist at a time; install physics once per engine");
     g_current = this;
     m_world.SetContactListener(&m_contacts);
     m_world.SetContactFilter(&m_layerCollisions);

@@ -1,9 +1,9 @@
 #include "engine/render/DrawList.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <numeric>
 
 namespace engine {
@@ -12,7 +12,7 @@ DrawList::Triangles DrawList::Allocate(SortKey key, const Texture* texture, Blen
                                        std::size_t vertexCount, std::size_t indexCount) {
     const auto firstVertex = m_vertices.size();
     const auto firstIndex = m_indices.size();
-    m_commands.push_back({key, blend, texture, texture != nullptr ? texture->Id() : 0,
+    m_commands.push_back({key, blend, texture, texture != nullptr ? texture->id() : 0,
                           static_cast<std::uint32_t>(firstVertex), static_cast<std::uint32_t>(vertexCount),
                           static_cast<std::uint32_t>(firstIndex), static_cast<std::uint32_t>(indexCount)});
     m_vertices.resize(firstVertex + vertexCount);
@@ -23,8 +23,8 @@ DrawList::Triangles DrawList::Allocate(SortKey key, const Texture* texture, Blen
 
 void DrawList::Append(SortKey key, const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                       std::span<const std::uint32_t> indices) {
-    assert(std::ranges::all_of(indices, [&](std::uint32_t index) { return index < vertices.size(); }) &&
-           "DrawList::Append: every index must name one of the command's own vertices");
+    ZET_ASSERT(std::ranges::all_of(indices, [&](std::uint32_t index) { return index < vertices.size(); }),
+               "DrawList::Append: every index must name one of the command's own vertices");
     const Triangles room = Allocate(key, texture, blend, vertices.size(), indices.size());
     std::ranges::copy(vertices, room.vertices.begin());
     std::ranges::copy(indices, room.indices.begin());

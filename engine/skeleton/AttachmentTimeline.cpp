@@ -1,13 +1,14 @@
 #include "engine/skeleton/AttachmentTimeline.hpp"
 
+#include "engine/core/Assert.hpp"
+
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
 AttachmentTimeline::AttachmentTimeline(int slotIndex, std::vector<AttachmentKey> keys)
     : m_slotIndex(slotIndex), m_keys(std::move(keys)) {
-    assert(!m_keys.empty() && "AttachmentTimeline needs at least one key");
+    ZET_ASSERT(!m_keys.empty(), "AttachmentTimeline needs at least one key");
     std::ranges::stable_sort(m_keys, {}, &AttachmentKey::time);
 }
 

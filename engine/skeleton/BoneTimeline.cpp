@@ -1,13 +1,14 @@
 #include "engine/skeleton/BoneTimeline.hpp"
 
+#include "engine/core/Assert.hpp"
+
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
 BoneTimeline::BoneTimeline(int boneIndex, BoneProperty property, std::vector<BoneKey> keys)
     : m_boneIndex(boneIndex), m_property(property), m_keys(std::move(keys)) {
-    assert(!m_keys.empty() && "BoneTimeline needs at least one key");
+    ZET_ASSERT(!m_keys.empty(), "BoneTimeline needs at least one key");
     std::ranges::stable_sort(m_keys, {}, &BoneKey::time);
 }
 

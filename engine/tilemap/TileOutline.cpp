@@ -1,7 +1,8 @@
 #include "engine/tilemap/TileOutline.hpp"
 
+#include "engine/core/Assert.hpp"
+
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <unordered_map>
 
@@ -119,7 +120,7 @@ public:
         const Edge& edge = m_edges[static_cast<std::size_t>(index)];
         const auto found =
             m_leaving.find(Key(edge.x + STEP_X[edge.direction], edge.y + STEP_Y[edge.direction]));
-        assert(found != m_leaving.end() && "TileOutline: a boundary edge always continues");
+        ZET_ASSERT(found != m_leaving.end(), "TileOutline: a boundary edge always continues");
         int best = -1;
         int bestRank = 4;
         for (const int candidate : found->second) {

@@ -1,10 +1,10 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 
-#include <cassert>
 #include <set>
 
 namespace engine::ui {
@@ -45,7 +45,7 @@ Ref<Component> HandlerOf(const Graphic& graphic) {
 } // namespace
 
 EventSystem::EventSystem() {
-    assert(g_current == nullptr && "Only one UI event system may run at a time; install the UI once");
+    ZET_ASSERT(g_current == nullptr, "Only one UI event system may run at a time; install the UI once");
     g_current = this;
 }
 

@@ -39,11 +39,11 @@ void Image::Draw(DrawList& drawList, SortKey key, float /*canvasScale*/) const {
     const Texture* texture = nullptr;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     float textureWidth = 1.0f, textureHeight = 1.0f;
-    if (m_sprite && m_sprite->texture() && !m_sprite->rect().Empty()) {
+    if (m_sprite && m_sprite->texture() && !m_sprite->rect().empty()) {
         texture = m_sprite->texture().get();
         const PixelRect& pixels = m_sprite->rect();
-        textureWidth = static_cast<float>(texture->Width());
-        textureHeight = static_cast<float>(texture->Height());
+        textureWidth = static_cast<float>(texture->width());
+        textureHeight = static_cast<float>(texture->height());
         u0 = static_cast<float>(pixels.x) / textureWidth;
         v0 = static_cast<float>(pixels.y) / textureHeight;
         u1 = static_cast<float>(pixels.x + pixels.width) / textureWidth;
@@ -62,7 +62,7 @@ void Image::Draw(DrawList& drawList, SortKey key, float /*canvasScale*/) const {
     const int parts = sliced ? 3 : 1;
     const int step = sliced ? 1 : 3;
     const Affine2D toScreen = transform().localToWorld();
-    const Color32 color = VertexColor();
+    const Color32 color = vertexColor();
     for (int row = 0; row < parts; ++row) {
         for (int column = 0; column < parts; ++column) {
             const auto x0 = static_cast<std::size_t>(column * step);

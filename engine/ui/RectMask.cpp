@@ -67,7 +67,7 @@ std::optional<Rect> RectMask::ClipOf(const Graphic& graphic) {
         const RectMask* mask = object->GetComponent<RectMask>();
         const RectTransform* area = object->GetComponent<RectTransform>();
         if (mask != nullptr && mask->enabled() && area != nullptr) {
-            const Rect screen = area->ScreenRect();
+            const Rect screen = area->screenRect();
             clip = clip ? Intersect(*clip, screen) : screen;
         }
         if (object->GetComponent<Canvas>() != nullptr) {

@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <system_error>
 
 namespace {
 
@@ -127,13 +126,12 @@ bool MapLoader::ApplyMapData(const MapData& mapData, std::string_view source) {
 }
 
 std::optional<MapData::ReadResult> MapLoader::ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> text = engine::TextFile::Read(file);
+    const engine::ReadResult<std::string> text = engine::TextFile::Read(file);
     if (!text) {
-        engine::Log::Error("Map " + file.string() + ": the file exists but cannot be read");
+        if (text.error().missing) {
+            return std::nullopt;
+        }
+        engine::Log::Error("Map " + text.error().Line() + "; nothing of it is loaded");
         return MapData::ReadResult{{}, true};
     }
     return MapData::Read(*text, file.string());

@@ -1,7 +1,9 @@
 // The game executable run as a person or a script would run it: headless scenes, screenshots,
 // dumps, event logs, bad command lines, and two processes playing over loopback.
 
+#include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,14 +11,13 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,23 +27,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The words of a command line; none of the tests' arguments holds a space.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 class Runner : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() /
-            ("zet-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-
-    // Runs build/bin/zet with the arguments; returns its exit code.
-    int Zet(const std::string& arguments) const {
-        const std::string command = std::string(ZET_BINARY_DIR) + "/bin/zet --data-dir " +
-                                    (m_folder / "data").string() + " " + arguments + " >" +
-                                    (m_folder / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Runs build/bin/zet with the arguments, after `environment` ("NAME=value" words) when given, its
+    // output going to out.txt; returns its exit code. A run that hangs is killed after a minute and fails.
+    int Zet(const std::string& arguments, const std::string& environment = "") const {
+        std::vector<std::string> command;
+        if (!environment.empty()) {
+            command.push_back("/usr/bin/env");
+            std::ranges::copy(Words(environment), std::back_inserter(command));
+        }
+        command.insert(command.end(),
+                       {ChildProcess::BuiltProgram("zet"), "--data-dir", (m_folder / "data").string()});
+        std::ranges::copy(Words(arguments), std::back_inserter(command));
+        ChildProcess zet(command, m_folder / "out.txt");
+        return zet.EndsWithin(60.0) ? zet.Wait() : -1;
     }
 
     std::string Output() const { return Read(m_folder / "out.txt"); }
@@ -74,7 +83,7 @@ protected:
         return false;
     }
 
-    fs::path m_folder;
+    const TestFolder m_folder;
 };
 
 TEST_F(Runner, PlaygroundRunWritesAPictureADumpAndAnEventLog) {
@@ -156,17 +165,75 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
         std::string message;
     };
     std::ofstream(m_folder / "broken.json") << "{ \"events\": [ {\"frame\": \"soon\"} ] }";
+    std::ofstream(m_folder / "misspelt.json")
+        << R"({"events": [{"frame": 1, "press": "Jmup"}, {"frame": 2, "axis": "Sideways", "value": 1},
+                          {"frame": 3, "release": "Jmup"}, {"frame": 4, "press": "Jump"}]})";
+    std::ofstream(m_folder / "file") << "not a folder";
+    const std::string run = "--headless --scene Playground --frames 2 ";
     const std::vector<Case> cases = {
         {"--headless --scene Nowhere --frames 5", "Unknown scene 'Nowhere'"},
         {"--headless --scene Playground --frames 5 --input " + (m_folder / "broken.json").string(),
          "malformed"},
         {"--headless --scene Playground", "--headless needs --frames N"},
         {"--frames -3", "frames"},
+        {"--headless --scene Playground --frames 5 --input /dev/zero", "/dev/zero is not a regular file"},
+        {run + "--input " + (m_folder / "misspelt.json").string(),
+         R"(names what the game has no input for: button "Jmup", axis "Sideways")"},
+        {run + "--delta nan", "nan is not a finite number"},
+        {run + "--delta inf", "inf is not a finite number"},
+        {run + "--delta 0", "not in range"},
+        {run + "--delta -0.5", "not in range"},
+        {run + "--screenshot " + (m_folder / "file" / "shot.png").string(), "Cannot write the screenshot"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(Zet(c.arguments), 0) << c.arguments;
         EXPECT_NE(Output().find(c.message), std::string::npos) << c.arguments << "\n" << Output();
     }
+}
+
+// A saved game or settings store that is a named pipe or a link to an endless device neither hangs
+// the start nor fills the memory: it is reported, kept aside, and the game plays on defaults.
+TEST_F(Runner, StoresThatAreNoRegularFilesAreKeptAsideAndTheGamePlays) {
+    struct Case {
+        const char* file;
+        bool pipe; // else a link to /dev/zero
+    };
+    for (const Case c : {Case{"data.bin", true}, Case{"data.bin", false}, Case{"settings.json", true},
+                         Case{"settings.json", false}}) {
+        const fs::path data = m_folder / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo((data / c.file).c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", data / c.file);
+        }
+        EXPECT_EQ(Zet("--headless --scene PlayerPlayground --frames 2"), 0) << c.file << "\n" << Output();
+        EXPECT_NE(Output().find(c.file + std::string(" is not a regular file")), std::string::npos)
+            << c.file << "\n"
+            << Output();
+        EXPECT_TRUE(fs::is_symlink(data / (c.file + std::string(".broken-1"))) ||
+                    fs::is_fifo(data / (c.file + std::string(".broken-1"))))
+            << c.file << " is kept aside";
+    }
+}
+
+// When a damaged saved game cannot even be moved aside, the game still plays, on defaults, says so
+// once, and leaves the file as it was.
+TEST_F(Runner, ASavedGameThatCannotBeMovedAsideIsLeftAsItWas) {
+    const std::string damaged = R"({"main":{"coins":777,"unlocked_levels":[{"id")";
+    fs::create_directories(m_folder / "data");
+    std::ofstream(m_folder / "data" / "data.bin") << damaged;
+    ASSERT_EQ(Zet("--headless --scene PlayerPlayground --frames 30",
+                  "LD_PRELOAD=" ZET_REFUSE_MOVING_ASIDE " ASAN_OPTIONS=verify_asan_link_order=0"),
+              0)
+        << Output();
+    const std::string output = Output();
+    const std::string line =
+        "could not be moved aside, so the defaults are used and nothing is saved over it";
+    ASSERT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line, output.find(line) + 1), std::string::npos) << "said once\n" << output;
+    EXPECT_EQ(Read(m_folder / "data" / "data.bin"), damaged);
 }
 
 TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {
@@ -180,45 +247,22 @@ TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {
     }
 }
 
-// Starts build/bin/zet with the arguments as a child process; returns its process id.
-pid_t SpawnZet(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {std::string(ZET_BINARY_DIR) + "/bin/zet"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& argument : all) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        ::freopen("/dev/null", "w", stdout);
-        ::freopen("/dev/null", "w", stderr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(Runner, AClientJoinsAHostOnLoopbackAndLoadsItsScene) {
     const std::string port = std::to_string(FreePort());
     const fs::path hostEvents = m_folder / "host.jsonl";
     const fs::path clientEvents = m_folder / "client.jsonl";
     // Both run paced at 50 frames a second: the host for 4 s, the client for 2 s after it.
-    const pid_t host = SpawnZet({"--headless", "--paced", "--delta", "0.02", "--frames", "200", "--scene",
-                                 "Playground", "--host", port, "--events", hostEvents.string(), "--data-dir",
-                                 (m_folder / "host").string()});
+    ChildProcess host({ChildProcess::BuiltProgram("zet"), "--headless", "--paced", "--delta", "0.02",
+                       "--frames", "200", "--scene", "Playground", "--host", port, "--events",
+                       hostEvents.string(), "--data-dir", (m_folder / "host").string()},
+                      m_folder / "host.txt");
     ::usleep(500'000);
-    const pid_t client = SpawnZet({"--headless", "--paced", "--delta", "0.02", "--frames", "100", "--scene",
-                                   "SceneLoader", "--connect", "enet://127.0.0.1:" + port, "--events",
-                                   clientEvents.string(), "--data-dir", (m_folder / "client").string()});
-    EXPECT_EQ(WaitFor(client), 0);
-    EXPECT_EQ(WaitFor(host), 0);
+    ChildProcess client({ChildProcess::BuiltProgram("zet"), "--headless", "--paced", "--delta", "0.02",
+                         "--frames", "100", "--scene", "SceneLoader", "--connect", "enet://127.0.0.1:" + port,
+                         "--events", clientEvents.string(), "--data-dir", (m_folder / "client").string()},
+                        m_folder / "client.txt");
+    EXPECT_EQ(client.Wait(), 0) << Read(m_folder / "client.txt");
+    EXPECT_EQ(host.Wait(), 0) << Read(m_folder / "host.txt");
 
     const auto events = Events(clientEvents);
     EXPECT_TRUE(HasEvent(events, "net", "connected", "client"));

@@ -6,10 +6,10 @@
 // base class's method serves for listeners of derived classes, and a virtual method calls the
 // listener's override.
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Component.hpp"
 
 #include <any>
-#include <cassert>
 #include <concepts>
 #include <cstddef>
 
@@ -35,8 +35,8 @@ private:
 
     template <class C> static void CallAs(const std::any& pointer, engine::Component& listener) {
         C* const typed = dynamic_cast<C*>(&listener);
-        assert(typed != nullptr &&
-               "A handler was called on a listener of another class; check its handler table");
+        ZET_ASSERT(typed != nullptr,
+                   "A handler was called on a listener of another class; check its handler table");
         if (typed != nullptr) {
             (typed->*std::any_cast<Pointer<C>>(pointer))();
         }

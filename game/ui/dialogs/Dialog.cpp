@@ -28,9 +28,9 @@ void Dialog::Show() {
     OnShow.Invoke();
     m_isActive = true;
     engine::Sequence& opening = engine::Tweens::NewSequence();
-    opening.Append(engine::Tweens::Scale(Root(), OPEN, m_animationTime).SetEase(m_showEase))
+    opening.Append(engine::Tweens::Scale(Root(), OPEN, m_animationTime).setEase(m_showEase))
         .AppendCallback([this] { OnShown.Invoke(); });
-    opening.SetUpdate(true).SetTarget(*this);
+    opening.setRealTime(true).SetTarget(*this);
     m_animation = opening;
     m_opening = opening;
 }
@@ -38,12 +38,12 @@ void Dialog::Show() {
 void Dialog::Hide() {
     OnHide.Invoke();
     engine::Sequence& closing = engine::Tweens::NewSequence();
-    closing.Append(engine::Tweens::Scale(Root(), CLOSED, m_animationTime).SetEase(m_hideEase))
+    closing.Append(engine::Tweens::Scale(Root(), CLOSED, m_animationTime).setEase(m_hideEase))
         .AppendCallback([this] {
             OnHided.Invoke();
             Close();
         });
-    closing.SetUpdate(true).SetTarget(*this);
+    closing.setRealTime(true).SetTarget(*this);
     m_animation = closing;
 }
 

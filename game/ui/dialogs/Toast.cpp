@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/render/Utf8.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -101,6 +101,6 @@ void Toast::Display(std::string_view text, float duration) {
             m_dialog->Hide();
         }
     });
-    sequence.SetUpdate(true).SetTarget(*this);
+    sequence.setRealTime(true).SetTarget(*this);
     m_currentSequence = sequence;
 }

@@ -4,9 +4,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Ref.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
                                                                  ZET_SOURCE_DIR "/assets/audio"));
     }
 
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-audio-source-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(AudioSourceTest, PlaysClipsOfTheEngineLibraryOnTheEngineDevice) {
@@ -57,7 +57,7 @@ TEST_F(AudioSourceTest, PlaysOnAwakeAndStopsWithItsObject) {
 }
 
 TEST(AudioSourceWithoutEngine, PlaysOnASilentDeviceOfItsOwn) {
-    engine::Engine engine({true, std::filesystem::temp_directory_path() / "zet-audio-source-tests"});
+    HeadlessEngine engine;
     AudioSource& source = GameObject::Create("Mute").AddComponent<AudioSource>();
     source.setVolume(0.25f);
     source.Play();

@@ -5,6 +5,8 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/TextFile.hpp"
 
+#include "tests/support/TestFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,14 +17,6 @@ namespace fs = std::filesystem;
 
 class WavWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() /
-            ("zet-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     static WavFile ParseFile(const fs::path& path) {
         const auto bytes = engine::TextFile::Read(path);
         EXPECT_TRUE(bytes.has_value()) << path;
@@ -32,7 +26,7 @@ protected:
         return file.value_or(WavFile{});
     }
 
-    fs::path m_folder;
+    TestFolder m_folder;
 };
 
 TEST_F(WavWriterTest, EncodesWellFormed16BitPcmWithSaturatedSamples) {
@@ -58,14 +52,14 @@ TEST_F(WavWriterTest, WritesTheEncodedBytesToAFile) {
     const auto clip = engine::AudioClip::FromFloat("short", 2, 8000, {0.1f, -0.1f, 0.2f, -0.2f});
     const fs::path path = m_folder / "nested" / "short.wav";
     ASSERT_TRUE(engine::WavWriter::Write(*clip, path));
-    EXPECT_EQ(engine::TextFile::Read(path), engine::WavWriter::Encode(*clip));
+    EXPECT_EQ(engine::TextFile::Read(path).value_or("<none>"), engine::WavWriter::Encode(*clip));
 }
 
 TEST_F(WavWriterTest, ExportWritesEveryGameSoundAsAWellFormedAudibleFile) {
     engine::CaptureLogSink::Scope log;
-    ASSERT_TRUE(engine::ExportSounds(ZET_SOURCE_DIR "/assets/audio", m_folder));
+    ASSERT_TRUE(engine::ExportSounds(ZET_SOURCE_DIR "/assets/audio", m_folder.path()));
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(m_folder)) {
+    for (const auto& entry : fs::directory_iterator(m_folder.path())) {
         ++files;
         EXPECT_EQ(entry.path().extension(), ".wav");
         const WavFile file = ParseFile(entry.path());

@@ -3,9 +3,10 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Resources.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ private:
 class ComponentLifecycle : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-core-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(ComponentLifecycle, FirstFrameRunsAwakeEnableStartThenUpdatesInOrder) {

@@ -1,9 +1,10 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -14,7 +15,7 @@ class Host : public engine::Component {};
 
 class Routines : public ::testing::Test {
 protected:
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-core-tests"}};
+    HeadlessEngine m_engine;
     Host& m_host = GameObject::Create("host").AddComponent<Host>();
 
     void Frames(int count, float delta = 0.1f) {

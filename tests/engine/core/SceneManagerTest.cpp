@@ -1,9 +1,10 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         engine::SceneManager::Register("One", [](engine::Scene&) { GameObject::Create("in one"); });
         engine::SceneManager::Register("Two", [](engine::Scene&) { GameObject::Create("in two"); });
     }
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-core-tests"}};
+    HeadlessEngine m_engine;
     engine::SceneManager& m_scenes = m_engine.scenes();
 };
 

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::Vector3;
 
 class TransformTest : public ::testing::Test {
 protected:
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-core-tests"}};
+    HeadlessEngine m_engine;
 };
 
 void ExpectNear(Vector2 actual, Vector2 expected) {

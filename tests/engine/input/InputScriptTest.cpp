@@ -1,11 +1,14 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/TextFile.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputMap.hpp"
 #include "engine/input/InputSystem.hpp"
+
+#include "tests/support/HeadlessEngine.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +63,7 @@ protected:
         return frames;
     }
 
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-input-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(InputScriptTest, EventsApplyAtTheirFrameBeforeComponentsRead) {
@@ -160,8 +163,21 @@ TEST(InputScriptParse, MalformedScriptsGiveAnErrorSayingWhatAndWhere) {
     }
 }
 
+TEST(InputScriptParse, NamesTheMapLacksAreListedOnceInFileOrder) {
+    std::string error;
+    const auto script = engine::InputScript::Parse(R"({"events": [
+        {"frame": 0, "press": "Jmup"}, {"frame": 0, "axis": "Horizontal", "value": 1},
+        {"time": 0.5, "axis": "Sideways", "value": 1}, {"frame": 1, "release": "Jmup"},
+        {"frame": 2, "press": "Jump"}, {"frame": 2, "press": "Vertical"}]})",
+                                                   error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->UnknownNames(engine::InputMap::Defaults()),
+              (std::vector<std::string>{"button \"Jmup\"", "axis \"Sideways\"", "button \"Vertical\""}))
+        << "an axis is no button";
+}
+
 TEST(InputScriptParse, LoadNamesTheFileInItsErrors) {
-    const auto folder = std::filesystem::temp_directory_path() / "zet-input-script-tests";
+    const TestFolder folder;
     std::string error;
     EXPECT_FALSE(engine::InputScript::Load(folder / "missing.json", error).has_value());
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;

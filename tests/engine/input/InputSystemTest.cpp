@@ -3,10 +3,11 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -24,8 +25,7 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         m_window = SDL_CreateWindow("input test", 0, 0, 640, 480, 0);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        m_engine.emplace(
-            engine::EngineConfig{true, std::filesystem::temp_directory_path() / "zet-input-tests"});
+        m_engine.emplace();
         m_input = &m_engine->AddSystem(std::make_unique<engine::InputSystem>(true));
         Frame(); // takes the window's own start-up events
     }
@@ -61,7 +61,7 @@ protected:
     }
 
     SDL_Window* m_window = nullptr;
-    std::optional<engine::Engine> m_engine;
+    std::optional<HeadlessEngine> m_engine;
     engine::InputSystem* m_input = nullptr;
 };
 

@@ -27,7 +27,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -132,6 +131,7 @@ struct Options {
     bool forge = false;
     double seconds = 20.0;
     std::string events;
+    std::string dataDir; // the persistent data folder, inside the test's own folder
 };
 
 Options Parse(int argc, char** argv) {
@@ -157,6 +157,8 @@ Options Parse(int argc, char** argv) {
             options.seconds = std::stod(next());
         else if (arg == "--events")
             options.events = next();
+        else if (arg == "--data-dir")
+            options.dataDir = next();
     }
     return options;
 }
@@ -299,8 +301,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     g_peer = options.role;
     g_events.open(options.events);
-    const auto dataDir = std::filesystem::temp_directory_path() / ("net_peer_" + std::to_string(::getpid()));
-    engine::Engine engine(engine::EngineConfig{true, dataDir});
+    engine::Engine engine({.headless = true, .dataDirectory = options.dataDir});
     engine::Log::SetConsoleEnabled(false);
     engine::Log::AddSink(std::make_shared<EventSink>());
     RegisterContent();
@@ -386,6 +387,5 @@ int main(int argc, char** argv) {
         engine.RunFrame(FRAME);
     }
     Emit({{"event", "exit"}});
-    std::filesystem::remove_all(dataDir);
     return 0;
 }

@@ -2,22 +2,20 @@
 
 #include "engine/net/UdpSocket.hpp"
 
+#include "tests/support/ChildProcess.hpp"
+#include "tests/support/TestFolder.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -26,24 +24,10 @@ using Json = nlohmann::json;
 // One net_peer process and its event log.
 class Peer {
 public:
-    Peer(const std::string& name, std::vector<std::string> args) {
-        m_log = std::filesystem::temp_directory_path() /
-                (name + "_" + std::to_string(::getpid()) + "_" + std::to_string(++s_count) + ".jsonl");
-        args.insert(args.begin(), std::string(ZET_BINARY_DIR) + "/bin/net_peer");
-        args.push_back("--events");
-        args.push_back(m_log.string());
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    }
-    ~Peer() {
-        Kill();
-        Wait();
-        std::filesystem::remove(m_log);
-    }
+    Peer(const std::string& name, std::vector<std::string> args)
+        : m_log(m_folder / (name + ".jsonl")),
+          m_process(Arguments(std::move(args), m_log, m_folder / (name + "-data")),
+                    m_folder / (name + ".txt")) {}
 
     std::vector<Json> Events() const {
         std::vector<Json> events;
@@ -87,36 +71,22 @@ public:
         }
         return false;
     }
-    void Kill() {
-        if (m_pid > 0 && !m_exited) {
-            ::kill(m_pid, SIGKILL);
-        }
-    }
+    void Kill() { m_process.Kill(); }
     // Waits for the process to end by itself; false when it had to be killed.
-    bool Wait(double seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!m_exited) {
-            int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_exited = true;
-                return true;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                Kill();
-                ::waitpid(m_pid, &status, 0);
-                m_exited = true;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    bool Wait(double seconds = 20) { return m_process.EndsWithin(seconds); }
 
 private:
-    static inline int s_count = 0;
-    pid_t m_pid = -1;
-    bool m_exited = false;
-    std::filesystem::path m_log;
+    // Its event log and data folder lie in the peer's folder, which goes even when the peer is killed.
+    static std::vector<std::string> Arguments(std::vector<std::string> args, const std::filesystem::path& log,
+                                              const std::filesystem::path& data) {
+        args.insert(args.begin(), ChildProcess::BuiltProgram("net_peer"));
+        args.insert(args.end(), {"--events", log.string(), "--data-dir", data.string()});
+        return args;
+    }
+
+    const TestFolder m_folder;
+    const std::filesystem::path m_log;
+    ChildProcess m_process;
 };
 
 std::string PortOf(const Peer& host) {

@@ -7,9 +7,9 @@
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/SyncVar.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 using engine::LogLevel;
 
@@ -35,9 +35,7 @@ const engine::RemoteCall Counter::s_rpcShow = RegisterRpc<Counter>("RpcShow", &C
 // A headless engine with a counter object that is not spawned.
 class NetworkBehaviourFixture : public ::testing::Test {
 protected:
-    NetworkBehaviourFixture()
-        : engine(
-              engine::EngineConfig{true, std::filesystem::temp_directory_path() / "zet_net_behaviour_test"}) {
+    NetworkBehaviourFixture() {
         object = &engine::GameObject::Create("Counter");
         object->AddComponent<engine::NetworkIdentity>();
         counter = &object->AddComponent<Counter>();
@@ -51,7 +49,7 @@ protected:
         return manager->StartHost();
     }
 
-    engine::Engine engine;
+    HeadlessEngine engine;
     engine::CaptureLogSink::Scope log;
     engine::GameObject* object = nullptr;
     Counter* counter = nullptr;

@@ -8,9 +8,10 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -96,7 +97,7 @@ protected:
         }
     }
 
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-physics-tests"}};
+    HeadlessEngine m_engine;
 };
 
 } // namespace physics_test

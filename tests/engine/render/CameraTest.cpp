@@ -3,9 +3,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Screen.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ protected:
         return object.AddComponent<Camera>();
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-render-tests"}};
+    HeadlessEngine m_engine;
 };
 
 TEST_F(CameraTest, MainIsTheTaggedActiveCameraElseTheFirstActiveOne) {

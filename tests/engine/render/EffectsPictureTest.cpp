@@ -6,6 +6,8 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -131,7 +133,7 @@ ParticleSettings Trail() {
 // trail, seen through the camera's lens effect. Kept as fx_playground.png in the build folder for a
 // look by eye.
 TEST(EffectsPicture, PlaygroundWithParticlesThroughTheLens) {
-    Engine engine{{true, std::filesystem::temp_directory_path() / "zet-effects-picture"}};
+    HeadlessEngine engine;
     auto& render = engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(1280, 720)));
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.transform().setPosition({0, 2, -10});
@@ -182,7 +184,7 @@ TEST(EffectsPicture, PlaygroundWithParticlesThroughTheLens) {
     ASSERT_TRUE(std::filesystem::exists(shot));
     const Image frame = render.device().ReadFrame();
 
-    const Vector2 sparksAt = camera.view().WorldToTarget().Apply({8.0f, -4.5f});
+    const Vector2 sparksAt = camera.view().worldToTarget().Apply({8.0f, -4.5f});
     int glowing = 0;
     for (int dy = -60; dy <= 60; ++dy) {
         for (int dx = -80; dx <= 80; ++dx) {

@@ -12,6 +12,8 @@
 #include "engine/skeleton/BoneFollower.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -58,7 +60,7 @@ TEST(PlayerSkeleton, LoadsWithoutFaultsWithTheBonesTheGameUses) {
         EXPECT_NE(data->FindBone(bone), nullptr) << bone;
     }
     ASSERT_TRUE(data->atlas());
-    EXPECT_LE(data->atlas()->Width(), 1024) << "one modest texture for the whole wardrobe";
+    EXPECT_LE(data->atlas()->width(), 1024) << "one modest texture for the whole wardrobe";
 }
 
 TEST(PlayerSkeleton, HasASkinForEveryPartOfTheSkinCatalogue) {
@@ -196,7 +198,7 @@ protected:
             int drawn = 0;
             for (float y = 0.05f; y < 1.3f; y += 0.02f) {
                 for (float dx = -0.3f; dx < 0.3f; dx += 0.02f) {
-                    const Vector2 pixel = m_camera->view().WorldToTarget().Apply({X(figure) + dx, y});
+                    const Vector2 pixel = m_camera->view().worldToTarget().Apply({X(figure) + dx, y});
                     drawn += frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) != sky ? 1 : 0;
                 }
             }
@@ -210,7 +212,7 @@ protected:
     static constexpr Color CRATE{0.91f, 0.64f, 0.24f, 1.0f};
     static constexpr Color WALL{0.42f, 0.48f, 0.6f, 1.0f};
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-skeleton-pictures"}};
+    HeadlessEngine m_engine;
     RenderSystem* m_system = nullptr;
     Camera* m_camera = nullptr;
     std::shared_ptr<const SkeletonData> m_data;

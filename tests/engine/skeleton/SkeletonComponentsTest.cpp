@@ -6,9 +6,9 @@
 #include "engine/core/Time.hpp"
 #include "tests/engine/skeleton/SkeletonFixture.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ protected:
         return (corners[quad * 4] + corners[quad * 4 + 2]) * 0.5f;
     }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-skeleton-tests"}};
+    HeadlessEngine m_engine;
     std::shared_ptr<const SkeletonData> m_data = test::LoadTestSkeleton();
 };
 
@@ -74,7 +74,7 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
     GameObject& object = GameObject::Create("character");
     auto& renderer = object.AddComponent<SkeletonRenderer>();
     EXPECT_FALSE(renderer.valid());
-    EXPECT_TRUE(renderer.worldBounds().Empty()) << "nothing to draw before it is built";
+    EXPECT_TRUE(renderer.worldBounds().empty()) << "nothing to draw before it is built";
     int rebuilds = 0;
     const auto rebuilding = renderer.OnRebuild.Add([&](SkeletonRenderer&) { ++rebuilds; });
 

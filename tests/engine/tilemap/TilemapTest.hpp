@@ -10,9 +10,10 @@
 #include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileSet.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,7 @@ protected:
 
     void Frame() { m_engine.RunFrame(1.0f / 60.0f); }
 
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-tilemap-tests"}};
+    HeadlessEngine m_engine;
 };
 
 } // namespace tilemap_test

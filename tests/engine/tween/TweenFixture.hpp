@@ -4,10 +4,11 @@
 #include "engine/core/Engine.hpp"
 #include "engine/tween/TweenSystem.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ protected:
     void Play(float seconds) { Frames(static_cast<int>(std::lround(seconds / STEP))); }
     float X() const { return m_object.transform().localPosition().x; }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-tween-tests"}};
+    HeadlessEngine m_engine;
     TweenSystem& m_tweens = InstallTweens(m_engine);
     GameObject& m_object = GameObject::Create("animated");
 };

@@ -17,7 +17,7 @@ namespace {
 // turned a little. The frame is kept as ui_canvas.png in the build folder for a look by eye.
 class CanvasRender : public UiFixture {
 protected:
-    CanvasRender() { Screen::SetSize(m_device->Width(), m_device->Height()); }
+    CanvasRender() { Screen::SetSize(m_device->width(), m_device->height()); }
 
     template <class T = Image> T& Add(RectTransform& widget, Color color) {
         T& graphic = widget.gameObject().AddComponent<T>();
@@ -78,12 +78,12 @@ TEST_F(CanvasRender, DrawsWidgetsInHierarchyOrderAtTheCanvasScale) {
 
     Frame(); // lays the canvas out for the 640x360 screen
     const engine::Image frame = Draw();
-    ASSERT_FALSE(frame.Empty());
+    ASSERT_FALSE(frame.empty());
     EXPECT_TRUE(frame.SavePng(std::filesystem::path(ZET_BINARY_DIR) / "ui_canvas.png"));
 
     // Screen pixels are y up; the frame's rows run down.
     const auto at = [&frame](Vector2 screen) {
-        return frame.At(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
+        return frame.At(static_cast<int>(screen.x), frame.height() - 1 - static_cast<int>(screen.y));
     };
     EXPECT_EQ(at({20, 150}), Color32::From(BACKGROUND));
     // The jump button covers (640 - 25 - 90, 25) to (615, 115) at half scale; its corner has no text.
@@ -110,7 +110,7 @@ std::shared_ptr<const Sprite> FramedPicture() {
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x) {
             if (x < 10 || x >= 20 || y < 10 || y >= 20) {
-                pixels.Pixels()[static_cast<std::size_t>(y * 30 + x)] = {200, 0, 0, 255};
+                pixels.pixels()[static_cast<std::size_t>(y * 30 + x)] = {200, 0, 0, 255};
             }
         }
     }
@@ -132,7 +132,7 @@ TEST_F(CanvasRender, ASlicedPictureKeepsItsFrameAndAMaskCutsWhatLiesOutside) {
     Add(tall, Color::white());
     Frame();
     const engine::Image frame = Draw();
-    const auto at = [&frame](int x, int y) { return frame.At(x, frame.Height() - 1 - y); };
+    const auto at = [&frame](int x, int y) { return frame.At(x, frame.height() - 1 - y); };
     // Stretched whole, the red frame would be 50 pixels wide on the left; sliced it stays 10.
     EXPECT_EQ(at(25, 45).r, 200);
     EXPECT_EQ(at(40, 45).g, 200);

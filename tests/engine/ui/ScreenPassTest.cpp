@@ -7,16 +7,16 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/support/HeadlessEngine.hpp"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine::ui {
 namespace {
 
 // The canvases of a running game draw over the world in the render system's frame.
 TEST(ScreenPass, CanvasesDrawOverTheWorldInTheRenderSystemsFrame) {
-    Engine engine{{true, std::filesystem::temp_directory_path() / "zet-ui-screen-pass"}};
+    HeadlessEngine engine;
     auto& render = engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(320, 180)));
     render.setDrawEveryFrame(true);
     InstallUi(engine);

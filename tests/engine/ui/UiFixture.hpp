@@ -11,9 +11,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ protected:
     // Takes and clears the events logged so far.
     std::vector<std::string> Events() { return std::exchange(m_log, {}); }
 
-    Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-ui-tests"}};
+    HeadlessEngine m_engine;
     UiSystem& m_ui = InstallUi(m_engine);
     InputSystem& m_input = *m_engine.GetSystem<InputSystem>();
     Canvas& m_canvas = GameObject::Create("Canvas").AddComponent<Canvas>();

@@ -2,7 +2,7 @@
 // A headless game for one camera test: its own data folder (so its own saved settings), a fresh run of
 // the persistent singletons, the context template, and a camera object at the origin.
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/data/Context.hpp"
 #include "game/core/data/ContextStartup.hpp"
@@ -11,8 +11,6 @@
 #include "engine/render/Camera.hpp"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 class CameraFixture : public ::testing::Test {
 protected:
@@ -27,14 +25,12 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            m_engine->RunFrame(FRAME);
+            m_engine.RunFrame(FRAME);
         }
     }
     engine::Vector3 CameraPosition() const { return m_cameraObject.transform().position(); }
 
-    TestDataFolder m_folder;
-    std::unique_ptr<engine::Engine> m_engine =
-        std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
+    HeadlessEngine m_engine;
     engine::GameObject& m_cameraObject = engine::GameObject::Create("Main Camera");
     engine::Camera* m_camera = nullptr;
 };

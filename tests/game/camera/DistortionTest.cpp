@@ -17,8 +17,7 @@ protected:
     // Draws every frame into a small headless frame, so image effects run.
     void AddRenderer() {
         m_engine
-            ->AddSystem(
-                std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(320, 180)))
+            .AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(320, 180)))
             .setDrawEveryFrame(true);
     }
     static void SetEffectsSetting(bool on) {

@@ -2,7 +2,7 @@
 // A fresh game for one test: its own persistent data folder (so its own settings store and saved
 // game), a new run of the persistent singletons, a headless engine and the context template.
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "game/core/data/Context.hpp"
 #include "game/core/data/ContextStartup.hpp"
@@ -24,7 +24,7 @@ protected:
         m_engine = std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
     }
 
-    TestDataFolder m_folder;
+    TestFolder m_folder;
     std::unique_ptr<engine::Engine> m_engine =
         std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
 };

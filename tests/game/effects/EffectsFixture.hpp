@@ -2,7 +2,7 @@
 // A headless game for one effects test: its own data folder (so its own saved settings), a fresh run
 // of the persistent singletons, the context template and an audio device with the game's sounds.
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/data/Context.hpp"
 #include "game/core/data/ContextStartup.hpp"
@@ -24,13 +24,13 @@ protected:
         ContextStartup::Clear();
         Context::RegisterTemplate();
         // The null driver's device really plays, so tests can tell whether a sound started.
-        m_engine->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioDevice::OpenDefault(),
-                                                                  ZET_SOURCE_DIR "/assets/audio"));
+        m_engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioDevice::OpenDefault(),
+                                                                 ZET_SOURCE_DIR "/assets/audio"));
     }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            m_engine->RunFrame(FRAME);
+            m_engine.RunFrame(FRAME);
         }
     }
 
@@ -41,7 +41,5 @@ protected:
                                       {0.5f, 0.5f}, 16.0f);
     }
 
-    TestDataFolder m_folder;
-    std::unique_ptr<engine::Engine> m_engine =
-        std::make_unique<engine::Engine>(engine::EngineConfig{true, m_folder.path()});
+    HeadlessEngine m_engine;
 };

@@ -51,7 +51,7 @@ protected:
     EffectsPictureTest() {
         SceneEffects::RegisterTemplate();
         m_render =
-            &m_engine->AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(
+            &m_engine.AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderDevice::CreateHeadless(
                 engine::Screen::REFERENCE_WIDTH, engine::Screen::REFERENCE_HEIGHT)));
         // The play camera over the 20 x 11.25 cells of the level, with its lens.
         engine::GameObject& rig = engine::GameObject::Create("Main Camera");
@@ -96,7 +96,7 @@ protected:
 
     // The frame's pixel at a world point, as this camera sees it.
     engine::Color32 At(const engine::Image& frame, engine::Vector2 world) const {
-        const engine::Vector2 pixel = m_camera->view().WorldToTarget().Apply(world);
+        const engine::Vector2 pixel = m_camera->view().worldToTarget().Apply(world);
         return frame.At(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::floor(pixel.y)));
     }
 

@@ -36,7 +36,7 @@ TEST_F(RootTest, ADestroyedRootIsMadeAgainOnTheNextUse) {
 TEST_F(RootTest, GoesWithItsSceneAndIsMadeAgainInTheNextOne) {
     engine::SceneManager::Register("RootTest Level", [](engine::Scene&) {});
     const engine::Ref<engine::GameObject> first = Root::Transform().gameObject();
-    m_engine->scenes().LoadScene("RootTest Level");
+    m_engine.scenes().LoadScene("RootTest Level");
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_EQ(engine::FindObjectsOfType<Root>().size(), 0u);

@@ -1,7 +1,7 @@
 // Map files: the stored format read back cell for cell, saved trimmed, and every value (brushes and
 // flags included) surviving a save and a load; bad files loading what they can and never lost.
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "game/core/bus/Mail.hpp"
 #include "game/core/data/ContextStartup.hpp"
@@ -50,7 +50,7 @@ protected:
         return engine::TextFile::Read(m_folder / name).value_or("<missing>");
     }
 
-    TestDataFolder m_folder;
+    TestFolder m_folder;
     engine::Engine m_engine{{true, m_folder.path()}};
     std::shared_ptr<const engine::TileSet> m_tiles = LevelStage::Tiles();
     MapLoader* m_loader = nullptr;

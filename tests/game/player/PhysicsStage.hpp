@@ -15,7 +15,8 @@
 #include "game/player/Controller2D.hpp"
 #include "game/player/PlayerTemplate.hpp"
 
-#include <filesystem>
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <memory>
 #include <string>
 
@@ -65,5 +66,5 @@ public:
     }
 
 private:
-    engine::Engine m_engine{{true, std::filesystem::temp_directory_path() / "zet-player-tests"}};
+    HeadlessEngine m_engine;
 };

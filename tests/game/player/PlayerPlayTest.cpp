@@ -3,8 +3,8 @@
 // loopback, each with its own player, watching the other's.
 
 #include "tests/support/ChildProcess.hpp"
-
 #include "tests/support/FreePort.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,23 +36,11 @@ const fs::path SCRIPTS = fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts";
 
 class PlayerPlay : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() /
-            ("zet-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-
     // build/bin/zet headless at 50 frames a second in the player playground, writing events and a
     // dump under `name` and its output to `name`.txt.
     std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
                                            const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments = {"/bin/sh",
-                                              "-c",
-                                              "exec \"$0\" \"$@\" >'" + Path(name + ".txt").string() +
-                                                  "' 2>&1",
-                                              std::string(ZET_BINARY_DIR) + "/bin/zet",
+        std::vector<std::string> arguments = {ChildProcess::BuiltProgram("zet"),
                                               "--headless",
                                               "--delta",
                                               "0.02",
@@ -67,7 +55,7 @@ protected:
                                               "--data-dir",
                                               Path(name + "-data").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return std::make_unique<ChildProcess>(arguments);
+        return std::make_unique<ChildProcess>(arguments, Path(name + ".txt"));
     }
 
     fs::path Path(const std::string& name) const { return m_folder / name; }
@@ -112,7 +100,7 @@ protected:
         return players;
     }
 
-    fs::path m_folder;
+    const TestFolder m_folder;
 };
 
 // The fields one component of a dumped object describes.

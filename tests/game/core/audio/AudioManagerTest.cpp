@@ -8,10 +8,11 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 
+#include "tests/support/HeadlessEngine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -25,8 +26,7 @@ using Kelp::Audio::AudioType;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_engine.emplace(
-            engine::EngineConfig{true, std::filesystem::temp_directory_path() / "zet-audio-manager"});
+        m_engine.emplace();
         m_engine->AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioDevice::OpenDefault(),
                                                                   ZET_SOURCE_DIR "/assets/audio"));
         m_manager = AudioManager::Instance();
@@ -44,7 +44,7 @@ protected:
         return source;
     }
 
-    std::optional<engine::Engine> m_engine;
+    std::optional<HeadlessEngine> m_engine;
     AudioManager* m_manager = nullptr;
 };
 

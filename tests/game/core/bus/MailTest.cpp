@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/bus/Mail.hpp"
 #include "game/core/bus/MailKeys.hpp"
@@ -39,7 +39,7 @@ protected:
         });
         engine::SceneManager::Register("SceneLoader", [](engine::Scene&) {});
     }
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
     engine::CaptureLogSink::Scope m_log;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/bus/Messenger.hpp"
 
@@ -72,7 +72,7 @@ protected:
 
     inline static int s_fixtures = 0;
     const int m_serial;
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
     engine::CaptureLogSink::Scope m_log;
 };
 

@@ -1,7 +1,7 @@
 #include "game/core/data/Data.hpp"
 #include "game/core/data/SaveUtils.hpp"
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
@@ -37,7 +37,7 @@ Data Overlaid(const std::string& text) {
 
 class DataTest : public ::testing::Test {
 protected:
-    TestDataFolder m_folder;
+    TestFolder m_folder;
     engine::Engine m_engine{{true, m_folder.path()}};
 };
 

@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/bus/Mail.hpp"
 #include "game/core/singletons/ClassName.hpp"
@@ -56,7 +56,7 @@ protected:
         engine::SceneManager::Register("First", [](engine::Scene&) {});
         engine::SceneManager::Register("Second", [](engine::Scene&) {});
     }
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
     engine::CaptureLogSink::Scope m_log;
 };
 
@@ -116,7 +116,7 @@ TEST_F(SingletonTest, SeveralActiveInstancesAreAnErrorAndOneOfThemIsUsed) {
                                 "[Singleton] Something went really wrong  - there should never be "
                                 "more than 1 singleton! Reopening the scene might fix it."));
     EXPECT_TRUE(m_log->Contains(LogLevel::Info, "2"));
-    EXPECT_EQ(m_engine.engine().components().all().size(), 4u) << "nothing new was created";
+    EXPECT_EQ(m_engine.components().all().size(), 4u) << "nothing new was created";
 }
 
 TEST_F(SingletonTest, AfterAnInstanceIsDestroyedNoneIsMadeAgainInThisRun) {
@@ -136,12 +136,12 @@ TEST_F(SingletonTest, AfterAnInstanceIsDestroyedNoneIsMadeAgainInThisRun) {
 
 TEST(SingletonRunTest, ANewEngineMayMakeAnInstanceDestroyedUnderTheLastOne) {
     {
-        GameCoreEngine first;
+        HeadlessEngine first;
         engine::Destroy(Jukebox::Instance()->gameObject());
         first.RunFrame();
         EXPECT_EQ(Jukebox::Instance(), nullptr);
     }
-    GameCoreEngine second;
+    HeadlessEngine second;
     EXPECT_NE(Jukebox::Instance(), nullptr);
 }
 

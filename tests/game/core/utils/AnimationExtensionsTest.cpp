@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/utils/AnimationExtensions.hpp"
 
@@ -55,7 +55,7 @@ protected:
         }
     }
 
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
     TestClip& m_clip;
     std::vector<long long> m_completedFrames;
 };

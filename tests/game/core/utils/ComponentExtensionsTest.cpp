@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/utils/ComponentExtensions.hpp"
 
@@ -25,7 +25,7 @@ constexpr const char* MISSING_SPEAKER =
 
 class ComponentExtensionsTest : public ::testing::Test {
 protected:
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
     engine::CaptureLogSink::Scope m_log;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/game/core/GameCoreEngine.hpp"
+#include "tests/support/HeadlessEngine.hpp"
 
 #include "game/core/utils/Physics2DUtils.hpp"
 #include "game/core/utils/Ray2DUtils.hpp"
@@ -25,7 +25,7 @@ using engine::Vector2;
 class PhysicsUtilsTest : public ::testing::Test {
 protected:
     PhysicsUtilsTest() {
-        engine::InstallPhysics(m_engine.engine());
+        engine::InstallPhysics(m_engine);
         engine::Physics2D::setGravity(Vector2::zero());
     }
 
@@ -44,7 +44,7 @@ protected:
     }
     void Step() { m_engine.RunFrame(engine::Time::fixedDeltaTime()); }
 
-    GameCoreEngine m_engine;
+    HeadlessEngine m_engine;
 };
 
 TEST_F(PhysicsUtilsTest, ExplosionPushesBodiesAwayByTheirDistanceAndPassesOverBodilessColliders) {

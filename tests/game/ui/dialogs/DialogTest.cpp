@@ -1,7 +1,7 @@
 // Windows opening and closing: the order and timing of their events on real time while the game is
 // paused, the window system's lookups and scene changes, the question box's buttons and the toast.
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "game/core/data/Context.hpp"
 #include "game/core/data/ContextStartup.hpp"
@@ -59,7 +59,7 @@ protected:
     }
     std::vector<std::string> Taken() { return std::exchange(m_events, {}); }
 
-    TestDataFolder m_folder;
+    TestFolder m_folder;
     engine::Engine m_engine{{true, m_folder.path()}};
     std::vector<engine::Subscription> m_subscriptions;
     std::vector<std::string> m_events;

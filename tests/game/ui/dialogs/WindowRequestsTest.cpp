@@ -1,7 +1,7 @@
 // The level list and the pause window on a host of their own: what their rows and buttons show and
 // which load requests reach the server.
 
-#include "tests/support/TestDataFolder.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include "game/core/audio/AudioManager.hpp"
 #include "game/core/bus/Messenger.hpp"
@@ -80,7 +80,7 @@ protected:
     LevelsDialog& Levels() const { return *DialogSystem::Instance()->GetDialog<LevelsDialog>(); }
     PauseDialog& Pause() const { return *DialogSystem::Instance()->GetDialog<PauseDialog>(); }
 
-    TestDataFolder m_folder;
+    TestFolder m_folder;
     engine::Engine m_engine{{true, m_folder.path()}};
     std::vector<std::string> m_requests;
 };
