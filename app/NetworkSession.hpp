@@ -1,13 +1,13 @@
 #pragma once
-// The run's network game: offline play is a host limited to one connection; --host opens it to one
-// more device; --connect joins a host. Every notification of the layer goes to the event stream.
+// The run's network game, through the game's network manager: alone unless --host opens it to one
+// more device or --connect joins a host. Every notification of the layer goes to the event stream.
 
 #include "app/RunnerOptions.hpp"
 
 #include "engine/core/Subscription.hpp"
 
-namespace engine {
-class NetworkManager;
+namespace Network {
+class ZetNetworkManager;
 }
 
 class NetworkSession {
@@ -19,6 +19,6 @@ public:
 private:
     void RecordNotifications();
 
-    engine::NetworkManager* m_manager = nullptr;
+    Network::ZetNetworkManager* m_manager = nullptr;
     engine::Subscription m_notifications;
 };

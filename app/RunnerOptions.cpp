@@ -57,6 +57,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
         ->expected(0, 1)
         ->default_str("7777");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777");
+    app.add_option("--level", options.level,
+                   "Start at home and ask for this level (a level catalogue id) as the level list would");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -57,8 +57,13 @@ LEVEL_1 = [
 ]
 
 # Level 2: the shaft. A ledge to warm up, then a shaft three cells wide to climb by jumping from
-# wall to wall, and the exit on the plateau above it.
+# wall to wall, and the exit on the plateau above it. The outer walls rise above the highest double
+# jump from the plateau, so nobody leaves the level over them.
 LEVEL_2 = [
+    "#..........................................#",  # 20
+    "#..........................................#",  # 19
+    "#..........................................#",  # 18
+    "#..........................................#",  # 17
     "#..........................................#",  # 16
     "#..........................................#",  # 15
     "#..........................................#",  # 14
@@ -82,7 +87,22 @@ LEVEL_2 = [
     "############################################",  # -4
 ]
 
-LEVELS = [("level_01", "Level 1", LEVEL_1), ("level_02", "Level 2", LEVEL_2)]
+# The map a new map starts from in the editor: a floor with walls, the start and the exit.
+TEMPLATE = [
+    "#..........................#",  # 6
+    "#..........................#",  # 5
+    "#..........................#",  # 4
+    "#..........................#",  # 3
+    "#..........................#",  # 2
+    "#..S....................E..#",  # 1
+    "############################",  # 0
+    "############################",  # -1
+    "############################",  # -2
+    "############################",  # -3
+    "############################",  # -4
+]
+
+LEVELS = [("level_01", "Level 1", LEVEL_1), ("level_02", "Level 2", LEVEL_2), ("template", None, TEMPLATE)]
 
 
 def layer_entry(name, cells):

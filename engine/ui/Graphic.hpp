@@ -35,6 +35,10 @@ public:
     // Whether a screen point, in pixels from the bottom-left corner, lies in the hit area of this
     // active, enabled pointer-catching graphic.
     bool HitTest(Vector2 screenPoint) const;
+    // Gets ready to draw at `canvasScale` before anything of the frame is drawn. A text lays itself out
+    // here: laying out may add glyphs to its font's atlas and so grow it, which would leave the
+    // texture coordinates of texts drawn before it in the same frame pointing at the wrong places.
+    virtual void PrepareDraw(float /*canvasScale*/) const {}
     // Adds the graphic's triangles in screen pixels (y up); `canvasScale` is screen pixels per
     // reference pixel.
     virtual void Draw(DrawList& drawList, SortKey key, float canvasScale) const;

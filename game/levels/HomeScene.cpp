@@ -1,25 +1,16 @@
-#include "game/levels/HomeScene.hpp"
+#include "game/levels/LevelScenes.hpp"
 
 #include "game/camera/CameraFollow.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
-#include "game/core/utils/CreateSpriteObject.hpp"
-#include "game/effects/SceneEffects.hpp"
 #include "game/levels/HomeManager.hpp"
 #include "game/levels/LevelStage.hpp"
-#include "game/levels/SceneryPainter.hpp"
-#include "game/network/PlayerSpawnRequest.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/ui/dialogs/LevelsDialog.hpp"
 #include "game/ui/dialogs/Toast.hpp"
 #include "game/ui/dialogs/UiFactory.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Resources.hpp"
-#include "engine/net/NetworkStartPosition.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/tilemap/TileLayer.hpp"
-#include "engine/tilemap/TileLayerGroup.hpp"
-#include "engine/tilemap/TileSet.hpp"
 #include "engine/ui/Canvas.hpp"
 
 #include <array>
@@ -28,24 +19,6 @@
 
 namespace {
 
-// The stage, top row first, one cell a world unit, from x = -17 to 16; its bottom row is y = -8. The
-// floor's top is at y = -4, two cells above the bottom of the view; rocks close it beyond the widest
-// screens.
-constexpr int STAGE_BOTTOM = -8;
-constexpr int STAGE_LEFT = -17;
-constexpr std::array<std::string_view, 11> STAGE = {
-    "###............................###", //  2
-    "###............................###", //  1
-    "###............................###", //  0
-    "###............................###", // -1
-    "###............................###", // -2
-    "###............................###", // -3
-    "###............................###", // -4
-    "##################################", // -5 the floor
-    "##################################", // -6
-    "##################################", // -7
-    "##################################", // -8
-};
 constexpr engine::Vector3 CAMERA_POINT{0.0f, 0.0f, -10.0f};
 constexpr engine::Vector2 PLAYER_START{-8.6f, -3.3f};
 
@@ -66,21 +39,6 @@ constexpr std::array<ModeButton, 6> MODES = {{
 constexpr float MODE_SIZE = 112.0f;
 constexpr float MODE_STEP = 168.0f;
 constexpr float MODE_ROW_Y = 150.0f; // from the bottom of the screen
-
-void BuildStage() {
-    const auto tiles = LevelStage::Tiles();
-    if (!tiles) {
-        return;
-    }
-    LevelStage::AddHills(tiles, -40, 40, STAGE_BOTTOM, 6.0f);
-    auto& group = engine::GameObject::Create("Stage").AddComponent<engine::TileLayerGroup>();
-    engine::TileLayer& ground = group.AddLayer("Ground", tiles);
-    ground.setSolid(true);
-    SceneryPainter::PaintRows(ground, *tiles, STAGE, '#', "Ground", STAGE_LEFT, STAGE_BOTTOM);
-    group.RebuildAll();
-    CreateSpriteObject("Bush", "effects/bush", {-4.0f, -3.55f}, {1.6f, 0.9f}, engine::Color::white(), 5);
-    CreateSpriteObject("Bush", "effects/bush", {7.5f, -3.6f}, {2.0f, 1.0f}, engine::Color::white(), 5);
-}
 
 void ShowComingSoon() {
     if (const LocalizationManager* localization = LocalizationManager::Instance()) {
@@ -127,12 +85,7 @@ void BuildHome(engine::Scene& /*scene*/) {
     engine::GameObject& cameraPoint = engine::GameObject::Create("Camera Point");
     cameraPoint.transform().setPosition(CAMERA_POINT);
 
-    BuildStage();
-    engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
-    engine::GameObject& start = engine::GameObject::Create("Player Start");
-    start.transform().setPosition(PLAYER_START);
-    start.AddComponent<engine::NetworkStartPosition>();
-    engine::GameObject::Create("Player Request").AddComponent<PlayerSpawnRequest>();
+    LevelStage::AddMeadow(PLAYER_START);
     LevelStage::AddMusic("music_home");
     BuildMenu();
 

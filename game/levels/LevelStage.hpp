@@ -2,6 +2,8 @@
 // The parts every scene with a world in it is set up from: the camera with the sky behind it, far
 // hills drifting behind the map, the tile layers of a level map, the scene's effects and its music.
 
+#include "game/camera/CameraBounds.hpp"
+
 #include "engine/core/Vector3.hpp"
 
 #include <memory>
@@ -37,4 +39,20 @@ public:
     // group "Scenery" of its own, so it is never saved or cleared with a map.
     static engine::TileLayer& AddHills(const std::shared_ptr<const engine::TileSet>& tiles, int fromX,
                                        int toX, int bottomY, float height);
+    // The grassy stage of the menus (home, the summary) in front of far hills, seen by a camera at
+    // the origin: its floor's top is at y = -4, rocks close it beyond the widest screens; players
+    // start at `start`, world units.
+    static void AddMeadow(engine::Vector2 start);
+
+    // The area of a level map the play camera stays in: the map's ground and the sky above it.
+    static CameraBounds::Rect BoundsOf(const engine::TileLayerGroup& map);
+    // Where the map's start marker stands, or the middle of `bounds` for a map without one.
+    static engine::Vector2 StartOf(const engine::TileLayerGroup& map, const CameraBounds::Rect& bounds);
+    // The parts of a scene where a level is played: the play camera at `cameraStart` kept inside
+    // `bounds`, far hills across it, the scene's effects, the touch controls, the pause button, the
+    // waiting overlay with the client's side of the load protocol, and the level music.
+    static void AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
+                             const CameraBounds::Rect& bounds, engine::Vector2 cameraStart);
+    // Keeps the scene's play camera inside the level map, placed at its start.
+    static void FitCamera(const engine::TileLayerGroup& map);
 };

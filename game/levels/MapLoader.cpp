@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::string_view MAP_PATH_KEY = "MapPath";
-
 void WriteCells(engine::TileLayer& layer, const TilemapData& entry) {
     const std::int64_t count = std::min<std::int64_t>(entry.TileCount(), std::ssize(entry.m_tiles));
     if (count <= 0) {
@@ -167,8 +165,8 @@ void MapLoader::Load(bool handOver) {
     if (!m_mapAsset) {
         engine::Log::Error("MapAsset is null!", *this);
     }
-    if (Mail::HasPackage(MAP_PATH_KEY)) {
-        m_path = Mail::GetPackage<std::string>(MAP_PATH_KEY, m_path.value_or(""));
+    if (Mail::HasPackage(MailKeys::MAP_PATH)) {
+        m_path = Mail::GetPackage<std::string>(MailKeys::MAP_PATH, m_path.value_or(""));
     }
     if (!m_path) {
         engine::Log::Info("MapPath is null!");

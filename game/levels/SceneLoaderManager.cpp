@@ -1,6 +1,9 @@
 #include "game/levels/SceneLoaderManager.hpp"
 
+#include "game/network/ZetNetworkManager.hpp"
+
 #include "engine/core/Engine.hpp"
+#include "engine/net/NetworkServer.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,13 @@ void SceneLoaderManager::Start() {
 
 engine::Routine SceneLoaderManager::Load() {
     co_await engine::WaitForSeconds{0.25f};
+    // The server moves everybody itself, so server and clients agree on the scene and players are
+    // made there.
+    if (Network::ZetNetworkManager* manager = Network::ZetNetworkManager::Instance();
+        manager != nullptr && engine::NetworkServer::active()) {
+        manager->ServerChangeScene(m_loadingScene);
+        co_return;
+    }
     engine::SceneManager& scenes = engine::Engine::Get().scenes();
     const auto inProgress = scenes.currentLoad();
     m_load = inProgress && !inProgress->isDone() ? inProgress : scenes.LoadSceneAsync(m_loadingScene);

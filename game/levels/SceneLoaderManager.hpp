@@ -1,6 +1,7 @@
 #pragma once
-// The loader scene's manager: a moment after the scene starts it loads the first real scene in
-// the background, showing the load's progress on a bar.
+// The loader scene's manager: a moment after the scene starts it opens the first real scene: through
+// the server's scene switch when this device runs the server, otherwise in the background, showing
+// the load's progress on a bar.
 
 #include "engine/core/AsyncOperation.hpp"
 #include "engine/core/Component.hpp"

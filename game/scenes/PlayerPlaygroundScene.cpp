@@ -3,8 +3,8 @@
 // leaving the ground helps), a shaft three tiles wide to climb by wall jumps, and a ceiling over all.
 // Pale hills drift slowly far behind, the ground casts a drop shadow, and the scene's effects
 // (death puffs, the level root) are at hand. The player is made by the network manager when this
-// peer's client asks for it; the play camera follows the local player inside the map, close enough
-// to show the character as a phone does, and the touch controls are drawn over it all.
+// peer's client has joined or the scene changed; the play camera follows the local player inside the map,
+// close enough to show the character as a phone does, and the touch controls are drawn over it all.
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
@@ -19,7 +19,6 @@
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
 #include "game/levels/SceneryPainter.hpp"
-#include "game/network/PlayerSpawnRequest.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/hud/TouchControls.hpp"
@@ -111,6 +110,5 @@ void BuildPlayerPlayground(engine::Scene& /*scene*/) {
     engine::GameObject& start = engine::GameObject::Create("Player Start");
     start.transform().setPosition(START);
     start.AddComponent<engine::NetworkStartPosition>();
-    engine::GameObject::Create("Player Request").AddComponent<PlayerSpawnRequest>();
     BuildTouchControls();
 }

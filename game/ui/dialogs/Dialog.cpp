@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/Dialog.hpp"
 
+#include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/tween/Tweens.hpp"
 
@@ -20,6 +21,7 @@ engine::Transform& Dialog::Root() const {
 }
 
 void Dialog::Show() {
+    engine::EventRecorder::Record("ui", {{"event", "show"}, {"window", gameObject().name()}});
     m_animation.Kill();
     if (!m_isActive) {
         gameObject().SetActive(true);
@@ -36,6 +38,7 @@ void Dialog::Show() {
 }
 
 void Dialog::Hide() {
+    engine::EventRecorder::Record("ui", {{"event", "hide"}, {"window", gameObject().name()}});
     OnHide.Invoke();
     engine::Sequence& closing = engine::Tweens::NewSequence();
     closing.Append(engine::Tweens::Scale(Root(), CLOSED, m_animationTime).setEase(m_hideEase))

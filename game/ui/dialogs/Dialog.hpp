@@ -7,8 +7,9 @@
 // real time, so windows animate while the game is paused. There is no stack: any number of windows
 // may be open at once, and what lies on top is the order of the window objects under their canvas.
 // `Show` during the closing takes the window back from where the closing stood; `Hide` lets a running
-// opening finish first. `HideImmediately` closes at once, without animation or events, and stops
-// what was still animating, so a window closed by a scene change never finishes opening later.
+// opening finish first; both are written to the run's event record ("ui"). `HideImmediately` closes at once,
+// without animation or events, and stops what was still animating, so a window closed by a scene change never
+// finishes opening later.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"

@@ -1,8 +1,7 @@
 #include "game/ui/dialogs/LevelItem.hpp"
 
 #include "game/core/data/Context.hpp"
-#include "game/network/LoadMessages.hpp"
-#include "game/network/ServerRequest.hpp"
+#include "game/network/LoadRequests.hpp"
 #include "game/ui/dialogs/ClickHandler.hpp"
 #include "game/ui/dialogs/UiFactory.hpp"
 
@@ -58,11 +57,7 @@ void LevelItem::OnLevelItemClicked() {
         return;
     }
     Context::Instance()->SetCurrentLevelId(m_levelViewData->m_id);
-    if (m_levelViewData->m_mapAsset) {
-        ServerRequest::Send(LoadLevelAssetMessage{m_levelViewData->m_mapAsset->text});
-    } else {
-        ServerRequest::Send(LoadLevelMessage{m_levelViewData->m_id});
-    }
+    LoadRequests::Level(*m_levelViewData);
 }
 
 void LevelItem::Describe(nlohmann::json& out) const {

@@ -68,9 +68,12 @@ engine::ui::Image& UiFactory::Dim(engine::Transform& parent) {
 }
 
 UiFactory::WindowParts UiFactory::Window(engine::Transform& parent, std::string name, engine::Vector2 size,
-                                         float ribbonWidth, std::string titleKey, engine::Vector2 offset) {
+                                         float ribbonWidth, std::string titleKey, engine::Vector2 offset,
+                                         bool dim) {
     engine::GameObject& object = Element(parent, std::move(name), UiPlace::Fill());
-    Dim(object.transform());
+    if (dim) {
+        Dim(object.transform());
+    }
     engine::Transform& frame =
         Panel(object.transform(), "Window", "ui/window_panel", UiPlace::At({0.5f, 0.5f}, size, offset))
             .transform();

@@ -74,10 +74,12 @@ public:
                                   const UiPlace& place, engine::Color color = INK);
     // A full-size dim that catches every pointer, so nothing behind a window can be touched.
     static engine::ui::Image& Dim(engine::Transform& parent);
-    // A window over everything under `parent`: a dim, a panel of `size` in the middle (`offset` from
-    // it) and a title ribbon `ribbonWidth` wide showing `titleKey`, or a text set by code when empty.
+    // A window over everything under `parent`: a dim (unless `dim` is off), a panel of `size` in the
+    // middle (`offset` from it) and a title ribbon `ribbonWidth` wide showing `titleKey`, or a text
+    // set by code when empty.
     static WindowParts Window(engine::Transform& parent, std::string name, engine::Vector2 size,
-                              float ribbonWidth, std::string titleKey, engine::Vector2 offset = {});
+                              float ribbonWidth, std::string titleKey, engine::Vector2 offset = {},
+                              bool dim = true);
     // A wide button (primary: accent yellow, else white) with an optional icon left of its label.
     static engine::ui::Button& WideButton(engine::Transform& parent, std::string name, bool primary,
                                           std::string labelKey, std::string_view iconSprite,

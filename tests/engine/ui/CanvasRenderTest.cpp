@@ -9,6 +9,8 @@
 
 #include "UiFixture.hpp"
 
+#include <algorithm>
+
 namespace engine::ui {
 namespace {
 
@@ -102,6 +104,24 @@ TEST_F(CanvasRender, DrawsWidgetsInHierarchyOrderAtTheCanvasScale) {
         }
     }
     EXPECT_GT(lit, 40);
+}
+
+// Texts whose glyphs are new to their font grow its atlas as they are laid out; the first frame that
+// shows them must show them as every later frame does.
+TEST_F(CanvasRender, TextsShowTheirOwnGlyphsInTheFrameTheyAreFirstDrawn) {
+    ASSERT_TRUE(m_device);
+    int row = 0;
+    for (const char* word : {"Quartz", "Jukebox", "Fjord", "Whisky", "Zephyr", "Пауза"}) {
+        RectTransform& line =
+            Widget(word, {{0, 1}, {0, 1}, {0, 1}, {600, 90}, {20, -20.0f - 110.0f * row++}});
+        // A size no other text of this test process uses, so its atlas starts empty.
+        Label(line, word, 83, TextAnchor::MiddleLeft);
+    }
+    Frame();
+    const engine::Image first = Draw();
+    const engine::Image second = Draw();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(std::ranges::equal(first.pixels(), second.pixels()));
 }
 
 // A 30 x 30 picture with a red frame 10 pixels wide around a green middle.
