@@ -70,7 +70,7 @@ void BuildMenu() {
             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_SIZE, MODE_SIZE}, {x, MODE_ROW_Y}},
             &ShowComingSoon);
         UiFactory::Label(
-            root, std::string(MODES[i].name) + " Label", MODES[i].labelKey, 24,
+            root, std::string(MODES[i].name) + " Label", MODES[i].labelKey, 22,
             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_STEP, 40.0f}, {x, MODE_ROW_Y - 84.0f}},
             UiFactory::WHITE);
     }

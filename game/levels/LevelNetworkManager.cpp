@@ -14,6 +14,10 @@
 void LevelNetworkManager::Awake() {
     m_networkWaiter = engine::FindObjectOfType<UINetworkWaiter>();
     if (UINetworkWaiter* waiter = m_networkWaiter.get()) {
+        // Alone, nobody else is waited for: the level is only getting ready.
+        const Network::ZetNetworkManager* manager = Network::ZetNetworkManager::Instance();
+        const bool alone = manager == nullptr || manager->NetworkType() == Network::ZetNetworkType::Offline;
+        waiter->SetWaiterTextKey(alone ? "ui.common.loading" : "ui.multiplayer.waiting");
         waiter->SetWaiterActive(true);
     }
     engine::Time::setTimeScale(0.0f);

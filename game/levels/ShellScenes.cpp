@@ -21,6 +21,8 @@
 namespace {
 
 constexpr engine::Vector3 CAMERA_POINT{0.0f, 0.0f, -10.0f};
+// The middle of the template map, where a new map is seen whole.
+constexpr engine::Vector3 EDITOR_CAMERA_POINT{14.0f, 1.5f, -10.0f};
 constexpr engine::Vector2 WINDOW{720.0f, 380.0f};
 // The map a new map starts from.
 constexpr std::string_view TEMPLATE_MAP = "levels/template";
@@ -37,14 +39,14 @@ void AddComingSoon(const char* titleKey, const char* textKey, std::function<void
                           UiPlace::At({0.5f, 0.0f}, {300.0f, 104.0f}, {0.0f, 40.0f}), std::move(goHome));
 }
 
-void AddStillCamera() {
-    LevelStage::AddCamera(CAMERA_POINT).gameObject().AddComponent<CameraFollow>().m_dump = 0.0f;
+void AddStillCamera(engine::Vector3 position) {
+    LevelStage::AddCamera(position).gameObject().AddComponent<CameraFollow>().m_dump = 0.0f;
 }
 
 } // namespace
 
 void BuildGenerator(engine::Scene& /*scene*/) {
-    AddStillCamera();
+    AddStillCamera(CAMERA_POINT);
     LevelStage::AddMeadow({-8.0f, -3.3f});
     engine::GameObject::Create("GeneratorManager").AddComponent<GeneratorManager>();
     AddComingSoon("ui.generator.title", "ui.generator.coming",
@@ -52,7 +54,7 @@ void BuildGenerator(engine::Scene& /*scene*/) {
 }
 
 void BuildMapEditor(engine::Scene& /*scene*/) {
-    AddStillCamera();
+    AddStillCamera(EDITOR_CAMERA_POINT);
     engine::TileLayerGroup& map = LevelStage::AddMapLayers(LevelStage::Tiles());
     auto& loader = map.gameObject().AddComponent<MapLoader>();
     if (std::optional<engine::TextAsset> asset = engine::Resources::LoadText(TEMPLATE_MAP)) {
@@ -62,6 +64,6 @@ void BuildMapEditor(engine::Scene& /*scene*/) {
     loader.m_loadOnStart = true;
     auto& manager = engine::GameObject::Create("EditorManager").AddComponent<EditorManager>();
     manager.m_mapLoader = &loader;
-    AddComingSoon("ui.dialog.map_editor.title", "ui.dialog.map_editor.coming",
+    AddComingSoon("ui.home.editor", "ui.dialog.map_editor.coming",
                   [] { ServerRequest::Send(LoadSceneMessage{std::string(Scenes::HOME)}); });
 }

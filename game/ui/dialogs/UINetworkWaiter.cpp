@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/UINetworkWaiter.hpp"
 
+#include "game/core/localization/LocalizationManager.hpp"
 #include "game/ui/dialogs/UiFactory.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -45,6 +46,13 @@ void UINetworkWaiter::SetWaiterActive(bool active) {
                         .setEase(engine::Ease::Linear)
                         .SetLoops(engine::Tween::INFINITE_LOOPS)
                         .setRealTime(true);
+    }
+}
+
+void UINetworkWaiter::SetWaiterTextKey(const std::string& key) {
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    if (engine::ui::Text* text = m_waiterText.get(); text != nullptr && localization != nullptr) {
+        text->setText(localization->GetTextByKey(key));
     }
 }
 

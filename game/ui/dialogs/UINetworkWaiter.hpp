@@ -6,6 +6,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/tween/TweenHandle.hpp"
 
+#include <string>
+
 namespace engine::ui {
 class Text;
 }
@@ -23,6 +25,8 @@ public:
     static UINetworkWaiter& Build();
 
     void SetWaiterActive(bool active);
+    // The line under the spinner: the text of a localization key.
+    void SetWaiterTextKey(const std::string& key);
     bool IsWaiterActive() const;
 
     void Describe(nlohmann::json& out) const override;
