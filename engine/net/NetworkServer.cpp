@@ -378,6 +378,10 @@ void NetworkServer::OnCommand(NetworkConnection& connection, const CommandMessag
                    std::to_string(message.functionHash));
         return;
     }
+    if (!connection.isReady) {
+        Log::Error("Command " + call->callName + " dropped" + from + ": the connection is not ready");
+        return;
+    }
     NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
         Log::Error("Command " + call->callName + " dropped" + from + ": unknown object id " +

@@ -1,15 +1,34 @@
 // Feeds random bytes to the network message reader and to the dispatchers of a running host: the
 // first byte picks the server's or the host client's dispatcher, the rest is one received packet.
 // The host has a spawned object with replicated values and registered calls, so commands, rpcs,
-// state updates, spawns and destructions all reach real handlers.
+// state updates, spawns and destructions all reach real handlers. It also plays the world: a player
+// from its template and the crate, ball, bomb and mine, plus the network context; a first byte
+// that picks them aims one of their registered calls (health, hands, items, weapons, detectors, the
+// one-shot behaviour) with random arguments at one of their components, or hands the context a
+// random state update, so every reader of those arguments and values meets random bytes.
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkManager.hpp"
+#include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkSystem.hpp"
 #include "engine/net/SyncVar.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "game/enemies/ais/StaticOneShotAI.hpp"
+#include "game/enemies/detectors/DetectorBase.hpp"
+#include "game/enemies/weapons/WeaponBase.hpp"
+#include "game/network/ZetNetworkContext.hpp"
+#include "game/player/Player.hpp"
+#include "game/player/PlayerHealth.hpp"
+#include "game/player/PlayerTemplate.hpp"
+#include "game/world/WorldTemplates.hpp"
+#include "game/world/hands/Hands.hpp"
+#include "game/world/items/ThrowableItem.hpp"
+
+#include <array>
 
 #include <filesystem>
 #include <memory>
@@ -46,10 +65,117 @@ struct Host {
         probe.AddComponent<engine::NetworkIdentity>();
         probe.AddComponent<FuzzProbe>();
         engine::NetworkServer::Get().Spawn(probe);
+        engine::InstallPhysics(engine);
+        RegisterPlayerTemplate();
+        RegisterWorldTemplates();
+        Network::ZetNetworkContext::RegisterTemplate();
+        // Made while the host is, so the engine's registries they enter outlive it at exit.
+        FillWorld();
         engine.RunFrame(1.0f / 60.0f);
     }
+
+    // The world's objects, made again whenever a call has removed some.
+    void FillWorld() {
+        const auto spawned = [](std::string_view name) {
+            for (const auto& [netId, identity] : engine::NetworkServer::Get().spawned()) {
+                if (identity && identity->templateName() == name) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        engine::NetworkConnection* const own = engine::NetworkServer::Get().FindConnection(0);
+        for (const std::string_view name : {PLAYER_TEMPLATE, CRATE_TEMPLATE, BALL_TEMPLATE, BOMB_TEMPLATE,
+                                            MINE_TEMPLATE, Network::ZetNetworkContext::TEMPLATE_NAME}) {
+            if (!spawned(name)) {
+                if (engine::GameObject* object = engine::Resources::Instantiate(name, {0.0f, 1.0f, 0.0f})) {
+                    engine::NetworkServer::Get().Spawn(*object, name == PLAYER_TEMPLATE ? own : nullptr);
+                }
+            }
+        }
+    }
+
     engine::Engine engine;
 };
+
+// The calls of the world's networked classes.
+struct WorldCall {
+    std::string className;
+    const char* callName;
+};
+
+const std::array<WorldCall, 20> WORLD_CALLS = {{
+    {engine::TypeName<Health>(), "CmdApplyDamage"},
+    {engine::TypeName<Health>(), "RpcDamageApplied"},
+    {engine::TypeName<Health>(), "RpcDied"},
+    {engine::TypeName<PlayerHealth>(), "CmdRemovePlayer"},
+    {engine::TypeName<PlayerHealth>(), "CmdAddPlayer"},
+    {engine::TypeName<PlayerHealth>(), "RpcSetActive"},
+    {engine::TypeName<Hands>(), "CmdTake"},
+    {engine::TypeName<Hands>(), "CmdPut"},
+    {engine::TypeName<Hands>(), "CmdUse"},
+    {engine::TypeName<Hands>(), "RpcTake"},
+    {engine::TypeName<Hands>(), "RpcPut"},
+    {engine::TypeName<ThrowableItem>(), "RpcUse"},
+    {engine::TypeName<WeaponBase>(), "RpcActivated"},
+    {engine::TypeName<WeaponBase>(), "RpcReady"},
+    {engine::TypeName<StaticOneShotAI>(), "RpcTargetDetected"},
+    {engine::TypeName<StaticOneShotAI>(), "RpcReset"},
+    {engine::TypeName<DetectorBase>(), "RpcTargetDetected"},
+    {engine::TypeName<DetectorBase>(), "RpcTargetChanged"},
+    {engine::TypeName<DetectorBase>(), "RpcTargetMissed"},
+    {engine::TypeName<Kelp::Player>(), "CmdChangeState"},
+}};
+
+// Aims the call `pick` chooses at the networked component `target` chooses, its arguments the rest
+// of the bytes, through the dispatcher of the side that receives it.
+void CallWorld(std::uint8_t target, std::uint8_t pick, std::span<const std::uint8_t> arguments) {
+    std::vector<engine::NetworkBehaviour*> behaviours;
+    for (const auto& [netId, identity] : engine::NetworkServer::Get().spawned()) {
+        if (identity) {
+            behaviours.insert(behaviours.end(), identity->behaviours().begin(), identity->behaviours().end());
+        }
+    }
+    if (behaviours.empty()) {
+        return;
+    }
+    engine::NetworkBehaviour& behaviour = *behaviours[target % behaviours.size()];
+    const WorldCall& call = WORLD_CALLS[pick % WORLD_CALLS.size()];
+    const std::uint32_t hash = engine::RemoteCallRegistry::HashOf(call.className, call.callName);
+    const engine::RemoteCallInfo* const info = engine::RemoteCallRegistry::Find(hash);
+    if (info == nullptr) {
+        return;
+    }
+    engine::RemoteCallMessage message;
+    message.netId = behaviour.netId();
+    message.componentIndex = behaviour.componentIndex();
+    message.functionHash = hash;
+    message.arguments.assign(arguments.begin(), arguments.end());
+    engine::NetWriter packet;
+    engine::NetWriter body;
+    engine::NetworkSystem& net = engine::NetworkSystem::Get();
+    if (info->kind == engine::RemoteCallKind::Command) {
+        engine::WriteMessage(body, engine::CommandMessage{message});
+        packet.WriteBlock(body.Bytes());
+        if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
+            net.server().handlers().DispatchPacket(*connection, packet.Bytes());
+        }
+    } else {
+        engine::WriteMessage(body, engine::RpcMessage{message});
+        packet.WriteBlock(body.Bytes());
+        if (engine::NetworkConnection* connection = net.client().connection()) {
+            net.client().handlers().DispatchPacket(*connection, packet.Bytes());
+        }
+    }
+}
+
+// A random state update, partial or full, read into the network context.
+void UpdateContext(bool initialState, std::span<const std::uint8_t> bytes) {
+    if (Network::ZetNetworkContext* const context = Network::ZetNetworkContext::Instance()) {
+        engine::NetReader reader(bytes);
+        context->OnDeserialize(reader, initialState);
+    }
+}
 
 void ReadEverything(std::span<const std::uint8_t> bytes) {
     engine::NetReader reader(bytes);
@@ -93,7 +219,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> packet(data + 1, size - 1);
     ReadEverything(packet);
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
-    if (data[0] % 2 == 0) {
+    host.FillWorld();
+    if (data[0] % 4 == 2 && size >= 3) {
+        CallWorld(data[1], data[2], std::span<const std::uint8_t>(data + 3, size - 3));
+    } else if (data[0] % 4 == 3) {
+        UpdateContext(data[0] & 4, packet);
+    } else if (data[0] % 2 == 0) {
         if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
             net.server().handlers().DispatchPacket(*connection, packet);
         }

@@ -12,6 +12,7 @@
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/world/Exit.hpp"
+#include "game/world/WorldTemplates.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();
@@ -24,7 +25,9 @@ void RegisterGameContent() {
     engine::SceneManager::Register(std::string(Scenes::MAP_TEST), BuildMapTest);
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
+    engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
     RegisterPlayerTemplate();
+    RegisterWorldTemplates();
     SceneEffects::RegisterTemplate();
     DialogSystem::RegisterTemplates();
     LevelStage::RegisterTemplates();

@@ -35,7 +35,7 @@ void Exit::RegisterTemplate() {
         trigger.setSize(TRIGGER_SIZE);
         trigger.setOffset({0.0f, CELL_FLOOR + TRIGGER_SIZE.y * 0.5f});
         root.AddComponent<Exit>();
-        engine::GameObject& door = CreateSpriteObject("Door", "levels/exit", {0.0f, CELL_FLOOR}, DOOR_SIZE,
+        engine::GameObject& door = CreateSpriteObject("Door", "world/exit", {0.0f, CELL_FLOOR}, DOOR_SIZE,
                                                       engine::Color::white(), SORTING_ORDER, {0.5f, 0.0f});
         door.transform().SetParent(&root.transform(), false);
     });
