@@ -3,16 +3,9 @@
 
 #include "game/levels/MapData.hpp"
 
-#include "engine/core/Log.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetConsoleEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);

@@ -11,8 +11,8 @@
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
-#include "game/world/Exit.hpp"
 #include "game/world/WorldTemplates.hpp"
+#include "game/world/mechanisms/Exit.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();

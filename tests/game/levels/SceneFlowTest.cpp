@@ -4,6 +4,7 @@
 
 #include "tests/support/TestFolder.hpp"
 
+#include "game/core/audio/AudioManager.hpp"
 #include "game/core/bus/Mail.hpp"
 #include "game/core/bus/MailKeys.hpp"
 #include "game/core/bus/Messenger.hpp"
@@ -19,6 +20,7 @@
 #include "game/network/ZetNetworkContext.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 #include "game/scenes/GameContent.hpp"
+#include "game/ui/dialogs/Toast.hpp"
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
@@ -90,6 +92,24 @@ TEST(LevelResults, TheSummaryShowsHoursMinutesAndSecondsWithoutTheFraction) {
     for (const auto& c : cases) {
         EXPECT_EQ(LevelResults::FormatTime(TimeSpan::FromSeconds(c.seconds)), c.shown) << c.seconds;
     }
+}
+
+TEST_F(SceneFlow, HomeAppliesTheSavedVolumesAndGreetsThePlayer) {
+    Data saved = Context::Data();
+    Settings quiet = saved.Settings();
+    quiet.m_sound = 0.0f;
+    quiet.m_music = 0.25f;
+    saved.SetSettings(quiet);
+    Context::Data() = saved;
+    ASSERT_TRUE(Context::Instance()->Save());
+    Context::Instance()->Load();
+    m_engine.scenes().LoadScene("Home");
+    Frames(3);
+    const Kelp::Audio::AudioManager& audio = *Kelp::Audio::AudioManager::Instance();
+    EXPECT_EQ(audio.GlobalSoundsVolume(), 0.0f) << "a saved sound of 0 is silence";
+    EXPECT_EQ(audio.GlobalMusicVolume(), 0.25f);
+    ASSERT_TRUE(Toast::IsActive());
+    EXPECT_EQ(Toast::Instance()->m_toastText->text(), "Welcome back!");
 }
 
 TEST_F(SceneFlow, ALevelsCoinsAndDeathsReachTheSummaryAndTheSavedGameAndUnlockTheNextLevel) {

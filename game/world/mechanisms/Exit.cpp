@@ -1,4 +1,4 @@
-#include "game/world/Exit.hpp"
+#include "game/world/mechanisms/Exit.hpp"
 
 #include "game/core/bus/Messenger.hpp"
 #include "game/core/utils/CreateSpriteObject.hpp"
