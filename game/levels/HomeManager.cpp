@@ -5,6 +5,7 @@
 #include "game/core/bus/Messenger.hpp"
 #include "game/core/data/Context.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
+#include "game/network/ZetNetworkContext.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/ui/dialogs/Toast.hpp"
 
@@ -29,5 +30,9 @@ void HomeManager::Start() {
     }
     if (const LocalizationManager* localization = LocalizationManager::Instance()) {
         Toast::Show(localization->GetTextByKey(m_greetingTextKey));
+    }
+    // Objects bound to the shop check the current shop again.
+    if (Network::ZetNetworkContext::Instance() != nullptr) {
+        Messenger::Invoke(Events::ClientOnShopChanged);
     }
 }
