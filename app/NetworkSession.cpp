@@ -1,5 +1,6 @@
 #include "app/NetworkSession.hpp"
 
+#include "engine/core/Application.hpp"
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -15,6 +16,7 @@ bool NetworkSession::Start(const RunnerOptions& options) {
             engine::Log::Error("Cannot join " + options.connectUri);
             return false;
         }
+        WatchJoin(options.connectUri);
         return true;
     }
     if (options.hostPort) {
@@ -26,6 +28,22 @@ bool NetworkSession::Start(const RunnerOptions& options) {
         return true;
     }
     return m_manager->ZetStartOffline();
+}
+
+void NetworkSession::WatchJoin(const std::string& uri) {
+    engine::NetworkClient& client = engine::NetworkSystem::Get().client();
+    m_joined = client.connected.Add([this] { m_inGame = true; });
+    m_left = client.disconnected.Add([this, uri](engine::DisconnectReason reason) {
+        if (m_inGame) {
+            return;
+        }
+        const std::string why = reason == engine::DisconnectReason::Lost
+                                    ? std::string("no answer from the host")
+                                    : std::string(engine::DisconnectReasonText(reason));
+        engine::Log::Error("Cannot join " + uri + ": " + why);
+        m_failed = true;
+        engine::Application::Quit();
+    });
 }
 
 void NetworkSession::RecordNotifications() {

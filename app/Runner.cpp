@@ -24,7 +24,7 @@ int Runner::Run() {
         return 1;
     }
     RunFrames();
-    return Finish() ? 0 : 1;
+    return Finish() && !m_network.hasFailed() ? 0 : 1;
 }
 
 bool Runner::Prepare() {

@@ -1,13 +1,15 @@
-// Feeds random bytes to the network message reader and to the dispatchers of a running host: the
-// first byte picks the server's or the host client's dispatcher, the rest is one received packet.
-// The host has a spawned object with replicated values and registered calls, so commands, rpcs,
-// state updates, spawns and destructions all reach real handlers. It also plays the world: a player
-// from its template and the crate, ball, bomb and mine, plus the network context; a first byte
-// that picks them aims one of their registered calls (health, hands, items, weapons, detectors, the
-// one-shot behaviour) with random arguments at one of their components, or hands the context a
-// random state update, so every reader of those arguments and values meets random bytes. The host
-// runs the game's network manager, so the load protocol's messages (load requests, ready reports,
-// the start and the end) reach their real handlers too, with random fields.
+// Feeds random bytes to the network message reader and to a running host: the first byte picks the
+// server's or the host client's message dispatcher, a link over the network whose packets reach the
+// server (the packet format, the reliable stream and the compact calls), or the world; the rest is
+// one received message or packet. The host has a spawned object with replicated values and
+// registered calls, so commands, rpcs, state updates, spawns and destructions all reach real
+// handlers. It also plays the world: a player from its template and the crate, ball, bomb and mine,
+// plus the network context; a first byte that picks them aims one of their registered calls
+// (health, hands, items, weapons, detectors, the one-shot behaviour) with random arguments at one of
+// their components, or hands the context a random state update, so every reader of those arguments
+// and values meets random bytes. The host runs the game's network manager, so the load protocol's
+// messages (load requests, ready reports, the start and the end) reach their real handlers too, and
+// a first byte can aim one of them with random fields.
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -16,6 +18,7 @@
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkSystem.hpp"
+#include "engine/net/RemoteConnection.hpp"
 #include "engine/net/SyncVar.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "game/core/data/Context.hpp"
@@ -88,7 +91,7 @@ struct Host {
             }
             return false;
         };
-        engine::NetworkConnection* const own = engine::NetworkServer::Get().FindConnection(0);
+        engine::ConnectionToClient* const own = engine::NetworkServer::Get().FindConnection(0);
         for (const std::string_view name : {PLAYER_TEMPLATE, CRATE_TEMPLATE, BALL_TEMPLATE, BOMB_TEMPLATE,
                                             MINE_TEMPLATE, Network::ZetNetworkContext::TEMPLATE_NAME}) {
             if (!spawned(name)) {
@@ -100,6 +103,8 @@ struct Host {
     }
 
     engine::Engine engine;
+    // Never started: what the link sends goes nowhere.
+    engine::ENetServer transport;
 };
 
 // The calls of the world's networked classes.
@@ -150,26 +155,15 @@ void CallWorld(std::uint8_t target, std::uint8_t pick, std::span<const std::uint
     if (info == nullptr) {
         return;
     }
-    engine::RemoteCallMessage message;
-    message.netId = behaviour.netId();
-    message.componentIndex = behaviour.componentIndex();
-    message.functionHash = hash;
-    message.arguments.assign(arguments.begin(), arguments.end());
-    engine::NetWriter packet;
-    engine::NetWriter body;
+    const engine::NetCall netCall{behaviour.netId(), behaviour.componentIndex(), hash, 0.0,
+                                  std::vector<std::uint8_t>(arguments.begin(), arguments.end())};
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
     if (info->kind == engine::RemoteCallKind::Command) {
-        engine::WriteMessage(body, engine::CommandMessage{message});
-        packet.WriteBlock(body.Bytes());
-        if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
-            net.server().handlers().DispatchPacket(*connection, packet.Bytes());
+        if (engine::ConnectionToClient* connection = net.server().FindConnection(0)) {
+            net.server().ReceiveCall(*connection, netCall);
         }
     } else {
-        engine::WriteMessage(body, engine::RpcMessage{message});
-        packet.WriteBlock(body.Bytes());
-        if (engine::NetworkConnection* connection = net.client().connection()) {
-            net.client().handlers().DispatchPacket(*connection, packet.Bytes());
-        }
+        net.client().ReceiveCall(netCall);
     }
 }
 
@@ -183,17 +177,15 @@ const std::array<std::string_view, 9> LOAD_MESSAGES = {
 // One load protocol message that `pick` chooses, its fields the rest of the bytes, through both
 // dispatchers (each takes the messages it has handlers for).
 void SendLoad(std::uint8_t pick, std::span<const std::uint8_t> fields) {
-    engine::NetWriter body;
-    body.WriteUInt16(engine::MessageIdOf(LOAD_MESSAGES[pick % LOAD_MESSAGES.size()]));
-    body.WriteBytes(fields);
-    engine::NetWriter packet;
-    packet.WriteBlock(body.Bytes());
+    engine::NetWriter message;
+    message.WriteUInt16(engine::MessageIdOf(LOAD_MESSAGES[pick % LOAD_MESSAGES.size()]));
+    message.WriteBytes(fields);
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
-    if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
-        net.server().handlers().DispatchPacket(*connection, packet.Bytes());
+    if (engine::ConnectionToClient* connection = net.server().FindConnection(0)) {
+        net.server().handlers().DispatchMessage(*connection, message.Bytes());
     }
     if (engine::NetworkConnection* connection = net.client().connection()) {
-        net.client().handlers().DispatchPacket(*connection, packet.Bytes());
+        net.client().handlers().DispatchMessage(*connection, message.Bytes());
     }
 }
 
@@ -207,7 +199,7 @@ void UpdateContext(bool initialState, std::span<const std::uint8_t> bytes) {
 
 void ReadEverything(std::span<const std::uint8_t> bytes) {
     engine::NetReader reader(bytes);
-    while (!reader.Failed() && !reader.AtEnd()) {
+    while (!reader.hasFailed() && !reader.isAtEnd()) {
         switch (reader.ReadByte() % 8) {
         case 0:
             reader.ReadVarLong();
@@ -248,18 +240,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadEverything(packet);
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
     host.FillWorld();
-    if (data[0] % 4 == 2 && size >= 3) {
-        CallWorld(data[1], data[2], std::span<const std::uint8_t>(data + 3, size - 3));
-    } else if (data[0] % 4 == 3) {
-        UpdateContext(data[0] & 4, packet);
-    } else if (data[0] % 8 == 1 && size >= 2) {
-        SendLoad(data[1], std::span<const std::uint8_t>(data + 2, size - 2));
-    } else if (data[0] % 2 == 0) {
-        if (engine::NetworkConnection* connection = net.server().FindConnection(0)) {
-            net.server().handlers().DispatchPacket(*connection, packet);
+    engine::ConnectionToClient* const local = net.server().FindConnection(0);
+    if (local == nullptr) {
+        return 0;
+    }
+    switch (data[0] % 6) {
+    case 0:
+        net.server().handlers().DispatchMessage(*local, packet);
+        break;
+    case 1:
+        if (engine::NetworkConnection* connection = net.client().connection()) {
+            net.client().handlers().DispatchMessage(*connection, packet);
         }
-    } else if (engine::NetworkConnection* connection = net.client().connection()) {
-        net.client().handlers().DispatchPacket(*connection, packet);
+        break;
+    case 2:
+        if (size >= 3) {
+            CallWorld(data[1], data[2], std::span<const std::uint8_t>(data + 3, size - 3));
+        }
+        break;
+    case 3:
+        UpdateContext((data[0] / 6) % 2 == 0, packet);
+        break;
+    case 4:
+        if (size >= 2) {
+            SendLoad(data[1], std::span<const std::uint8_t>(data + 2, size - 2));
+        }
+        break;
+    default: {
+        engine::RemoteConnection link(host.transport, 1, 10.0);
+        link.setAuthenticated(true);
+        link.setReceivers({[&](std::span<const std::uint8_t> message) {
+                               net.server().handlers().DispatchMessage(*local, message);
+                           },
+                           [&](const engine::NetCall& call) { net.server().ReceiveCall(*local, call); }});
+        link.ReceivePacket(packet);
+        link.Flush();
+        break;
+    }
     }
     host.engine.RunFrame(1.0f / 60.0f);
     return 0;

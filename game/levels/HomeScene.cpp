@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr engine::Vector3 CAMERA_POINT{0.0f, 0.0f, -10.0f};
-constexpr engine::Vector2 PLAYER_START{-8.6f, -3.3f};
+constexpr engine::Vector3 HOME_CAMERA_POINT{0.0f, 0.0f, -10.0f};
+constexpr engine::Vector2 HOME_PLAYER_START{-8.6f, -3.3f};
 
 struct ModeButton {
     const char* name;
@@ -79,13 +79,13 @@ void BuildMenu() {
 } // namespace
 
 void BuildHome(engine::Scene& /*scene*/) {
-    engine::Camera& camera = LevelStage::AddCamera(CAMERA_POINT);
+    engine::Camera& camera = LevelStage::AddCamera(HOME_CAMERA_POINT);
     // The camera stands still at home: it is placed, but follows nobody.
     camera.gameObject().AddComponent<CameraFollow>().m_dump = 0.0f;
     engine::GameObject& cameraPoint = engine::GameObject::Create("Camera Point");
-    cameraPoint.transform().setPosition(CAMERA_POINT);
+    cameraPoint.transform().setPosition(HOME_CAMERA_POINT);
 
-    LevelStage::AddMeadow(PLAYER_START);
+    LevelStage::AddMeadow(HOME_PLAYER_START);
     LevelStage::AddMusic("music_home");
     BuildMenu();
 

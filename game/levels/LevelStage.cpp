@@ -4,6 +4,7 @@
 #include "game/camera/PlayCamera.hpp"
 #include "game/core/audio/AudioRegistrer.hpp"
 #include "game/core/utils/CreateSpriteObject.hpp"
+#include "game/core/utils/Palette.hpp"
 #include "game/effects/ParallaxNoise.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
 constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
 // Far hills: ground tiles seen through the sky (half transparent), moving slower than the camera.
 constexpr engine::Color HILLS_TINT{0.8f, 0.92f, 1.0f, 0.4f};
@@ -75,7 +75,7 @@ engine::Camera& LevelStage::AddCamera(engine::Vector3 position) {
     object.setTag(engine::Camera::MAIN_CAMERA_TAG);
     object.transform().setPosition(position);
     auto& camera = object.AddComponent<engine::Camera>();
-    camera.setBackgroundColor(SKY);
+    camera.setBackgroundColor(Palette::SKY);
     camera.setOrthographicSize(VIEW_HALF_HEIGHT);
     return camera;
 }

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr engine::Vector3 CAMERA_POINT{0.0f, 0.0f, -10.0f};
-constexpr engine::Vector2 PLAYER_START{-8.0f, -3.3f};
+constexpr engine::Vector3 SUMMARY_CAMERA_POINT{0.0f, 0.0f, -10.0f};
+constexpr engine::Vector2 SUMMARY_PLAYER_START{-8.0f, -3.3f};
 // The summary stands right of the character, reference pixels from the screen's middle.
-constexpr engine::Vector2 WINDOW{620.0f, 560.0f};
-constexpr engine::Vector2 WINDOW_OFFSET{110.0f, -10.0f};
+constexpr engine::Vector2 SUMMARY_WINDOW{620.0f, 560.0f};
+constexpr engine::Vector2 SUMMARY_WINDOW_OFFSET{110.0f, -10.0f};
 constexpr float ROW_WIDTH = 500.0f;
 constexpr float ROW_HEIGHT = 72.0f;
 constexpr float FIRST_ROW_Y = 140.0f;
@@ -44,8 +44,9 @@ engine::ui::Text& AddRow(engine::Transform& window, const char* name, const char
 void BuildSummary(PostLevelManager& manager) {
     engine::GameObject& canvas = engine::GameObject::Create("Summary");
     canvas.AddComponent<engine::ui::Canvas>();
-    const UiFactory::WindowParts window = UiFactory::Window(canvas.transform(), "Window", WINDOW, 520.0f,
-                                                            "ui.post_level.title", WINDOW_OFFSET, false);
+    const UiFactory::WindowParts window =
+        UiFactory::Window(canvas.transform(), "Window", SUMMARY_WINDOW, 520.0f, "ui.post_level.title",
+                          SUMMARY_WINDOW_OFFSET, false);
     engine::Transform& frame = window.frame;
     manager.m_coinText = &AddRow(frame, "Coins", "ui/icon_coin", "ui.post_level.coins", 0);
     manager.m_deathsText = &AddRow(frame, "Deaths", "ui/icon_deaths", "ui.post_level.deaths", 1);
@@ -62,8 +63,8 @@ void BuildSummary(PostLevelManager& manager) {
 } // namespace
 
 void BuildPostLevel(engine::Scene& /*scene*/) {
-    LevelStage::AddCamera(CAMERA_POINT).gameObject().AddComponent<CameraFollow>().m_dump = 0.0f;
-    LevelStage::AddMeadow(PLAYER_START);
+    LevelStage::AddCamera(SUMMARY_CAMERA_POINT).gameObject().AddComponent<CameraFollow>().m_dump = 0.0f;
+    LevelStage::AddMeadow(SUMMARY_PLAYER_START);
     LevelStage::AddMusic("music_home");
     auto& manager = engine::GameObject::Create("PostLevelManager").AddComponent<PostLevelManager>();
     BuildSummary(manager);

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr engine::Vector3 CAMERA_POINT{0.0f, 0.0f, -10.0f};
+constexpr engine::Vector3 SHELL_CAMERA_POINT{0.0f, 0.0f, -10.0f};
 // The middle of the template map, where a new map is seen whole.
 constexpr engine::Vector3 EDITOR_CAMERA_POINT{14.0f, 1.5f, -10.0f};
-constexpr engine::Vector2 WINDOW{720.0f, 380.0f};
+constexpr engine::Vector2 SHELL_WINDOW{720.0f, 380.0f};
 // The map a new map starts from.
 constexpr std::string_view TEMPLATE_MAP = "levels/template";
 
@@ -31,8 +31,8 @@ constexpr std::string_view TEMPLATE_MAP = "levels/template";
 void AddComingSoon(const char* titleKey, const char* textKey, std::function<void()> goHome) {
     engine::GameObject& canvas = engine::GameObject::Create("Coming Soon");
     canvas.AddComponent<engine::ui::Canvas>();
-    const UiFactory::WindowParts window =
-        UiFactory::Window(canvas.transform(), "Window", WINDOW, 520.0f, titleKey, {0.0f, -20.0f}, false);
+    const UiFactory::WindowParts window = UiFactory::Window(canvas.transform(), "Window", SHELL_WINDOW,
+                                                            520.0f, titleKey, {0.0f, -20.0f}, false);
     UiFactory::Label(window.frame, "Text", textKey, 32,
                      UiPlace::At({0.5f, 0.5f}, {640.0f, 80.0f}, {0.0f, 40.0f}));
     UiFactory::WideButton(window.frame, "Home", true, "ui.common.home", "ui/icon_home",
@@ -46,7 +46,7 @@ void AddStillCamera(engine::Vector3 position) {
 } // namespace
 
 void BuildGenerator(engine::Scene& /*scene*/) {
-    AddStillCamera(CAMERA_POINT);
+    AddStillCamera(SHELL_CAMERA_POINT);
     LevelStage::AddMeadow({-8.0f, -3.3f});
     engine::GameObject::Create("GeneratorManager").AddComponent<GeneratorManager>();
     AddComingSoon("ui.generator.title", "ui.generator.coming",

@@ -11,8 +11,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/net/ConnectionToClient.hpp"
 #include "engine/net/NetworkClient.hpp"
-#include "engine/net/NetworkConnection.hpp"
 #include "engine/net/NetworkGuards.hpp"
 #include "engine/net/NetworkServer.hpp"
 
@@ -108,7 +108,7 @@ template <engine::NetMessage T>
 void ZetNetworkManager::RegisterLoad(std::string_view signature,
                                      std::function<std::optional<LoadTarget>(const T&)> handle) {
     engine::NetworkServer::Get().RegisterHandler<T>(
-        [this, signature = std::string(signature), handle](engine::NetworkConnection& connection,
+        [this, signature = std::string(signature), handle](engine::ConnectionToClient& connection,
                                                            const T& message) {
             if (!engine::RequireServer(signature)) {
                 return;
@@ -126,12 +126,13 @@ void ZetNetworkManager::RegisterLoad(std::string_view signature,
 
 void ZetNetworkManager::RegisterServerHandlers() {
     engine::NetworkServer& server = engine::NetworkServer::Get();
-    server.RegisterHandler<PlayerReadyMessage>([this](engine::NetworkConnection&, const PlayerReadyMessage&) {
-        if (engine::RequireServer(
-                "System.Void Network.ZetNetworkManager::ServerOnPlayerReady(PlayerReadyMessage)")) {
-            ServerOnPlayerReady();
-        }
-    });
+    server.RegisterHandler<PlayerReadyMessage>(
+        [this](engine::ConnectionToClient&, const PlayerReadyMessage&) {
+            if (engine::RequireServer(
+                    "System.Void Network.ZetNetworkManager::ServerOnPlayerReady(PlayerReadyMessage)")) {
+                ServerOnPlayerReady();
+            }
+        });
     RegisterLoad<LoadLevelMessage>(
         "System.Void Network.ZetNetworkManager::ServerOnLoadLevel(LoadLevelMessage)",
         [this](const LoadLevelMessage& m) { return ServerOnLoadLevel(m.LevelId); });
@@ -248,14 +249,14 @@ engine::Routine ZetNetworkManager::InitializeLevel() {
     engine::NetworkServer::Get().SendToAll(GameStartMessage{});
 }
 
-void ZetNetworkManager::OnServerConnect(engine::NetworkConnection& connection) {
+void ZetNetworkManager::OnServerConnect(engine::ConnectionToClient& connection) {
     if (ZetNetworkContext* context = Context()) {
         context->SetPlayersCount(context->PlayersCount() + 1);
     }
     connection.Send(GameStartMessage{});
 }
 
-void ZetNetworkManager::OnServerDisconnect(engine::NetworkConnection& /*connection*/) {
+void ZetNetworkManager::OnServerDisconnect(engine::ConnectionToClient& /*connection*/) {
     if (ZetNetworkContext* context = Context()) {
         context->SetPlayersCount(context->PlayersCount() - 1);
     }

@@ -68,8 +68,8 @@ public:
 
     void Start() override;
     void OnStartServer() override;
-    void OnServerConnect(engine::NetworkConnection& connection) override;
-    void OnServerDisconnect(engine::NetworkConnection& connection) override;
+    void OnServerConnect(engine::ConnectionToClient& connection) override;
+    void OnServerDisconnect(engine::ConnectionToClient& connection) override;
     void OnStartClient() override;
     void OnClientConnect() override;
     void OnClientDisconnect() override;

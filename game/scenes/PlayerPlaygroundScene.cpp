@@ -13,7 +13,7 @@
 namespace {
 
 // '#' solid ground, 'b' bricks behind the play area.
-constexpr std::array<std::string_view, 23> MAP = {
+constexpr std::array<std::string_view, 23> PLAYER_PLAYGROUND_MAP = {
     "########################################", // 18 ceiling
     "#......................................#", // 17
     "#......................................#", // 16
@@ -42,5 +42,5 @@ constexpr std::array<std::string_view, 23> MAP = {
 } // namespace
 
 void BuildPlayerPlayground(engine::Scene& /*scene*/) {
-    BuildPlaygroundLevel({MAP, 4, {20.0f, 7.5f, 40.0f, 23.0f}, {2.5f, 1.7f}});
+    BuildPlaygroundLevel({PLAYER_PLAYGROUND_MAP, 4, {20.0f, 7.5f, 40.0f, 23.0f}, {2.5f, 1.7f}});
 }

@@ -17,7 +17,7 @@
 namespace {
 
 // '#' solid ground; the floor's top is y = 1.
-constexpr std::array<std::string_view, 19> MAP = {
+constexpr std::array<std::string_view, 19> WORLD_PLAYGROUND_MAP = {
     "##################################", // 14 ceiling
     "#................................#", // 13
     "#................................#", // 12
@@ -64,7 +64,7 @@ constexpr std::array<Placement, 10> OBJECTS = {{
 } // namespace
 
 void BuildWorldPlayground(engine::Scene& /*scene*/) {
-    BuildPlaygroundLevel({MAP, 4, {17.0f, 5.0f, 34.0f, 19.0f}, {2.5f, 1.7f}});
+    BuildPlaygroundLevel({WORLD_PLAYGROUND_MAP, 4, {17.0f, 5.0f, 34.0f, 19.0f}, {2.5f, 1.7f}});
     for (const Placement& placed : OBJECTS) {
         engine::Resources::Instantiate(placed.templateName, {placed.x, FLOOR + placed.lift, 0.0f});
     }

@@ -49,7 +49,7 @@ public:
     }
 
     // The server's end of the host's own client.
-    static engine::NetworkConnection& LocalConnection() {
+    static engine::ConnectionToClient& LocalConnection() {
         for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
             if (connection->isLocal()) {
                 return *connection;

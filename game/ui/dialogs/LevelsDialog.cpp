@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr engine::Vector2 WINDOW{1000.0f, 620.0f};
+constexpr engine::Vector2 LEVELS_WINDOW{1000.0f, 620.0f};
 constexpr engine::Vector2 VIEWPORT{900.0f, 430.0f};
 
 } // namespace
 
 LevelsDialog& LevelsDialog::Build(engine::Transform& parent) {
-    const UiFactory::WindowParts window =
-        UiFactory::Window(parent, "LevelsDialog", WINDOW, 440.0f, "ui.dialog.levels.title", {0.0f, -10.0f});
+    const UiFactory::WindowParts window = UiFactory::Window(parent, "LevelsDialog", LEVELS_WINDOW, 440.0f,
+                                                            "ui.dialog.levels.title", {0.0f, -10.0f});
     engine::Transform& frame = window.frame;
 
     engine::GameObject& viewport = UiFactory::Element(

@@ -14,22 +14,22 @@
 
 namespace {
 
-constexpr engine::Vector2 WINDOW{560.0f, 430.0f};
-constexpr engine::Vector2 BUTTON{380.0f, 110.0f};
+constexpr engine::Vector2 PAUSE_WINDOW{560.0f, 430.0f};
+constexpr engine::Vector2 PAUSE_BUTTON{380.0f, 110.0f};
 
 } // namespace
 
 PauseDialog& PauseDialog::Build(engine::Transform& parent) {
     const UiFactory::WindowParts window =
-        UiFactory::Window(parent, "PauseDialog", WINDOW, 400.0f, "ui.dialog.pause.title");
+        UiFactory::Window(parent, "PauseDialog", PAUSE_WINDOW, 400.0f, "ui.dialog.pause.title");
     engine::Transform& frame = window.frame;
     auto& dialog = window.object.AddComponent<PauseDialog>();
     dialog.m_root = &frame;
     UiFactory::WideButton(frame, "Resume", true, "ui.dialog.pause.resume", "ui/icon_play",
-                          UiPlace::At({0.5f, 0.5f}, BUTTON, {0.0f, 10.0f}),
+                          UiPlace::At({0.5f, 0.5f}, PAUSE_BUTTON, {0.0f, 10.0f}),
                           ClickHandler::Call(dialog, &PauseDialog::OnResumeClicked));
     UiFactory::WideButton(frame, "Home", false, "ui.dialog.pause.home", "ui/icon_home",
-                          UiPlace::At({0.5f, 0.5f}, BUTTON, {0.0f, -125.0f}),
+                          UiPlace::At({0.5f, 0.5f}, PAUSE_BUTTON, {0.0f, -125.0f}),
                           ClickHandler::Call(dialog, &PauseDialog::OnHomeClicked));
     dialog.HideImmediately();
     return dialog;

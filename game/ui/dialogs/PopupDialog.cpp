@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr engine::Vector2 WINDOW{760.0f, 440.0f};
-constexpr engine::Vector2 BUTTON{220.0f, 100.0f};
-constexpr float BUTTON_GAP = 24.0f;
-constexpr float BUTTON_ROW_Y = -130.0f;
+constexpr engine::Vector2 POPUP_WINDOW{760.0f, 440.0f};
+constexpr engine::Vector2 POPUP_BUTTON{220.0f, 100.0f};
+constexpr float POPUP_BUTTON_GAP = 24.0f;
+constexpr float POPUP_BUTTON_ROW_Y = -130.0f;
 
 } // namespace
 
 PopupDialog& PopupDialog::Build(engine::Transform& parent) {
-    const UiFactory::WindowParts window = UiFactory::Window(parent, "PopupDialog", WINDOW, 560.0f, {});
+    const UiFactory::WindowParts window = UiFactory::Window(parent, "PopupDialog", POPUP_WINDOW, 560.0f, {});
     engine::Transform& frame = window.frame;
     auto& dialog = window.object.AddComponent<PopupDialog>();
     dialog.m_root = &frame;
@@ -43,7 +43,7 @@ PopupDialog& PopupDialog::Build(engine::Transform& parent) {
         {&PopupDialog::m_noButton, "No", "ui.common.no", &PopupDialog::OnNoClicked, false}};
     for (const ButtonSpec& spec : buttons) {
         engine::ui::Button& button = UiFactory::WideButton(frame, spec.name, spec.primary, spec.labelKey, {},
-                                                           UiPlace::At({0.5f, 0.5f}, BUTTON),
+                                                           UiPlace::At({0.5f, 0.5f}, POPUP_BUTTON),
                                                            ClickHandler::Call(dialog, spec.handler));
         dialog.*spec.field = &button.gameObject();
     }
@@ -92,10 +92,12 @@ void PopupDialog::ArrangeButtons() const {
             shown.push_back(object->GetComponent<engine::ui::RectTransform>());
         }
     }
-    const float width = static_cast<float>(shown.size()) * (BUTTON.x + BUTTON_GAP) - BUTTON_GAP;
+    const float width =
+        static_cast<float>(shown.size()) * (POPUP_BUTTON.x + POPUP_BUTTON_GAP) - POPUP_BUTTON_GAP;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const float x = -width * 0.5f + BUTTON.x * 0.5f + static_cast<float>(i) * (BUTTON.x + BUTTON_GAP);
-        shown[i]->setAnchoredPosition({x, BUTTON_ROW_Y});
+        const float x = -width * 0.5f + POPUP_BUTTON.x * 0.5f +
+                        static_cast<float>(i) * (POPUP_BUTTON.x + POPUP_BUTTON_GAP);
+        shown[i]->setAnchoredPosition({x, POPUP_BUTTON_ROW_Y});
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/net/NetworkConnection.hpp"
+#include "engine/net/ConnectionToClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -17,7 +17,7 @@
 namespace {
 
 // An item argument the server could not resolve: logged, and the request is dropped.
-bool Known(const ItemBase* item, std::string_view request, const engine::NetworkConnection* sender) {
+bool Known(const ItemBase* item, std::string_view request, const engine::ConnectionToClient* sender) {
     if (item == nullptr) {
         const std::string from =
             sender != nullptr ? " from connection " + std::to_string(sender->connectionId()) : std::string();
@@ -154,7 +154,7 @@ void Hands::CmdUse(ItemBase* itemBase) {
 }
 
 void Hands::ServerTake(ItemBase* itemBase) {
-    engine::NetworkConnection* const sender = CommandSender();
+    engine::ConnectionToClient* const sender = commandSender();
     if (!Known(itemBase, "CmdTake", sender) || itemBase->IsTaken()) {
         return;
     }
@@ -168,14 +168,14 @@ void Hands::ServerTake(ItemBase* itemBase) {
 }
 
 void Hands::ServerPutRequest(ItemBase* itemBase) {
-    if (!Known(itemBase, "CmdPut", CommandSender())) {
+    if (!Known(itemBase, "CmdPut", commandSender())) {
         return;
     }
     ServerPut(itemBase);
 }
 
 void Hands::ServerUse(ItemBase* itemBase) {
-    if (!Known(itemBase, "CmdUse", CommandSender())) {
+    if (!Known(itemBase, "CmdUse", commandSender())) {
         return;
     }
     const bool released = itemBase->ServerUse();

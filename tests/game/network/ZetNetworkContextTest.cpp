@@ -17,7 +17,7 @@ using Network::LoadType;
 using Network::ZetNetworkContext;
 
 std::vector<std::uint8_t> Bytes(const engine::NetWriter& writer) {
-    return {writer.Bytes().begin(), writer.Bytes().end()};
+    return {writer.bytes().begin(), writer.bytes().end()};
 }
 
 // A host with the network context spawned, and a second context standing in for a client's copy.
@@ -43,7 +43,7 @@ protected:
         engine::NetWriter partial;
         context->OnSerialize(partial, false);
         context->ClearDirtyBits();
-        engine::NetReader reader(partial.Bytes());
+        engine::NetReader reader(partial.bytes());
         EXPECT_TRUE(copy->OnDeserialize(reader, false));
         return Bytes(partial);
     }
@@ -124,7 +124,7 @@ TEST_F(NetworkContext, AClientsSettersAndABadLoadTypeChangeNothing) {
     bad.WriteVarUInt(16 | 128);
     bad.WriteVarInt(2);
     bad.WriteVarInt(9);
-    engine::NetReader reader(bad.Bytes());
+    engine::NetReader reader(bad.bytes());
     EXPECT_FALSE(copy->OnDeserialize(reader, false));
     EXPECT_EQ(copy->PlayersCount(), 0) << "nothing of a malformed update is taken";
     EXPECT_EQ(copy->CurrentLoadType(), LoadType::Scene);

@@ -293,6 +293,17 @@ RemoteView ViewOfTheOther(const std::vector<json>& events) {
     return view;
 }
 
+// Where one player's falls ended, as a peer's log shows them.
+std::vector<std::pair<float, float>> Landings(const std::vector<json>& events, bool localPlayer) {
+    std::vector<std::pair<float, float>> landings;
+    for (const json& e : events) {
+        if (e["localPlayer"] == localPlayer && IsLanding(e)) {
+            landings.emplace_back(e["position"][0].get<float>(), e["position"][1].get<float>());
+        }
+    }
+    return landings;
+}
+
 TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
     const std::string port = std::to_string(FreePort());
     // The host runs 6 s; the client joins half a second later and plays for 4 s.
@@ -313,6 +324,22 @@ TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
         EXPECT_TRUE(other.states.contains("Jumping") || other.states.contains("SecondJumping"));
         EXPECT_EQ(other.directions, (std::set<int>{-1, 1}));
         EXPECT_GT(other.travelled, 1.0f);
+    }
+
+    // The other's landings show where it landed: its state changes keep time with its motion, which
+    // is shown a buffer's time late (a step of the body's own smoothing is all that is left).
+    for (const auto& [owner, observer] : {std::pair{"host", "client"}, std::pair{"client", "host"}}) {
+        const auto landed = Landings(PlayerEvents(owner), true);
+        const auto seen = Landings(PlayerEvents(observer), false);
+        ASSERT_GE(seen.size(), 2u) << observer;
+        for (const auto& [x, y] : seen) {
+            EXPECT_TRUE(std::any_of(landed.begin(), landed.end(),
+                                    [&](const std::pair<float, float>& at) {
+                                        return std::abs(at.first - x) < 1.0f &&
+                                               std::abs(at.second - y) < 0.35f;
+                                    }))
+                << observer << " saw the " << owner << " land at " << x << ", " << y << ", where it did not";
+        }
     }
 
     // When the client stops, both players are in its world, the host's where the host moved it.

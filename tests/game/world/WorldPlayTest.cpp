@@ -71,7 +71,11 @@ TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBac
     const std::size_t thrown = Find(events, ball, [](const json& e) { return e["event"] == "throw"; });
     const std::size_t bomb = Find(events, thrown, Hands("take", "Bomb"));
     const std::size_t blast = Find(events, bomb, [](const json& e) { return e["type"] == "explosion"; });
-    const std::size_t hurt = Find(events, blast, Health("damage"));
+    // The host's own client hears of the damage within the frame, maybe before the blast is logged.
+    ASSERT_LT(blast, events.size());
+    const std::size_t hurt = Find(events, bomb, [&](const json& e) {
+        return Health("damage")(e) && e["frame"].get<int>() >= events[blast]["frame"].get<int>();
+    });
     const std::size_t died = Find(events, hurt, Health("died"));
     ASSERT_LT(died, events.size()) << "every step of the run happened, in order";
     EXPECT_GT(events[thrown]["velocity"][0].get<float>(), 0.0f) << "thrown to the right, the way it faced";

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/net/ConnectionToClient.hpp"
 #include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/ui/Image.hpp"
@@ -60,15 +61,15 @@ protected:
         EXPECT_TRUE(manager.StartHost());
         engine::NetworkServer& server = engine::NetworkServer::Get();
         server.RegisterHandler<LoadLevelAssetMessage>(
-            [this](engine::NetworkConnection&, const LoadLevelAssetMessage& m) {
+            [this](engine::ConnectionToClient&, const LoadLevelAssetMessage& m) {
                 m_requests.push_back("asset " + m.LevelAsset);
             });
         server.RegisterHandler<LoadLevelMessage>(
-            [this](engine::NetworkConnection&, const LoadLevelMessage& m) {
+            [this](engine::ConnectionToClient&, const LoadLevelMessage& m) {
                 m_requests.push_back("level " + std::to_string(m.LevelId));
             });
         server.RegisterHandler<ReturnHomeMessage>(
-            [this](engine::NetworkConnection&, const ReturnHomeMessage&) { m_requests.push_back("home"); });
+            [this](engine::ConnectionToClient&, const ReturnHomeMessage&) { m_requests.push_back("home"); });
         Frames(3);
     }
 

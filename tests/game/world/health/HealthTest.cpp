@@ -90,9 +90,9 @@ TEST_F(HealthFixture, AHealthThatRemovesItsObjectHidesItAtOnceAndRemovesItATenth
 
 TEST_F(HealthFixture, RequestsFromAConnectionThatIsNotReadyOrForAnUnknownObjectAreDroppedWithAnError) {
     const engine::CaptureLogSink::Scope log;
-    HostStage::LocalConnection().isReady = false;
+    HostStage::LocalConnection().setReady(false);
     Hit(*health, 1);
-    HostStage::LocalConnection().isReady = true;
+    HostStage::LocalConnection().setReady(true);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Command CmdApplyDamage dropped from connection"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "the connection is not ready"));
 
