@@ -182,10 +182,10 @@ void SendLoad(std::uint8_t pick, std::span<const std::uint8_t> fields) {
     message.WriteBytes(fields);
     engine::NetworkSystem& net = engine::NetworkSystem::Get();
     if (engine::ConnectionToClient* connection = net.server().FindConnection(0)) {
-        net.server().handlers().DispatchMessage(*connection, message.Bytes());
+        net.server().handlers().DispatchMessage(*connection, message.bytes());
     }
     if (engine::NetworkConnection* connection = net.client().connection()) {
-        net.client().handlers().DispatchMessage(*connection, message.Bytes());
+        net.client().handlers().DispatchMessage(*connection, message.bytes());
     }
 }
 
