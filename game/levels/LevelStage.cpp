@@ -12,6 +12,7 @@
 #include "game/levels/SceneryPainter.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/ui/dialogs/PauseButton.hpp"
+#include "game/ui/dialogs/SceneUI.hpp"
 #include "game/ui/dialogs/UINetworkWaiter.hpp"
 #include "game/ui/hud/TouchControls.hpp"
 
@@ -176,6 +177,7 @@ void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tile
     engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
     BuildTouchControls();
     PauseButton::Build();
+    SceneUI::Build();
     UINetworkWaiter::Build();
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
     AddMusic("music_level");
