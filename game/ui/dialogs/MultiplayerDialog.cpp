@@ -8,6 +8,7 @@
 #include "game/ui/dialogs/UiFactory.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -57,7 +58,8 @@ void MultiplayerDialog::Start() {
     }
     m_subscriptions.push_back(
         discovery->OnServerFound.Add([this](const engine::DiscoveryResponse& response) { OnServerFound(response); }));
-    m_subscriptions.push_back(discovery->OnResponseRejected.Add([this](const std::string&) {
+    m_subscriptions.push_back(discovery->OnResponseRejected.Add([this](const std::string& why) {
+        engine::EventRecorder::Record("multiplayer", {{"event", "rejected"}, {"text", why}});
         ShowStatus(UiFactory::Localized("ui.multiplayer.rejected"));
     }));
 }
@@ -96,6 +98,7 @@ engine::Routine MultiplayerDialog::Search() {
     ShowButton(m_connectionColor, m_connectionButtonKey, false);
     ShowStatus(UiFactory::Localized("ui.multiplayer.searching"));
     SetWaiterActive(true);
+    engine::EventRecorder::Record("multiplayer", {{"event", "search"}});
 
     co_await engine::WaitForSeconds{SEARCH_TIME};
     if (!m_discoveredServers.empty()) {
@@ -108,6 +111,7 @@ engine::Routine MultiplayerDialog::Search() {
         live->ZetStartHost();
     }
     SetWaiterActive(false);
+    engine::EventRecorder::Record("multiplayer", {{"event", "host"}});
     ShowStatus(UiFactory::Localized("ui.multiplayer.hosting"));
     SetActiveButtonState(m_networkManager && m_networkManager->NetworkType() != Network::ZetNetworkType::Offline);
 }
@@ -120,6 +124,7 @@ void MultiplayerDialog::OnServerFound(const engine::DiscoveryResponse& response)
         return;
     }
     m_discoveredServers[response.serverId] = response;
+    engine::EventRecorder::Record("multiplayer", {{"event", "found"}, {"uri", response.uri}});
     discovery->StopDiscovery();
     manager->StopRoutine(SEARCH_ROUTINE);
     HideImmediately();
