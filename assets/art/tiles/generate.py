@@ -5,7 +5,11 @@ Brushes that join in every direction (ground, bricks) get one tile per arrangeme
 neighbours that looks different: 47 of them (a diagonal neighbour only matters when both neighbours
 beside it are there too). Each tile is drawn from the same parts, so every pair of tiles that can meet
 shares its border exactly: rims where a side is open, rounded outer corners where two sides are open,
-small joining pieces in the inner corners. The platform joins left and right only.
+small joining pieces in the inner corners. The platform joins left and right only; wires join up, right,
+down and left, and a wire's loose end is a socket with a small light.
+
+Tiles that carry an object template have no image: the object draws itself. They are listed in
+CARRIED, one id per template, so maps and generated levels place objects by painting these tiles.
 
 Edit the palette or the shapes here and run `python3 generate.py` in this folder; the build bakes the
 SVGs to PNG.
@@ -50,6 +54,39 @@ PLATFORM = {
     "grass_light": "#8fd16a",
     "grass_dark": "#3f8a3a",
 }
+
+WIRE = {
+    "rim": "#2c3446",
+    "cable": "#4a5a7a",
+    "cable_light": "#55678a",
+    "socket": "#3f4a63",
+    "light": "#ffc93c",
+}
+
+# Object templates carried by marker tiles, by tile id. Ids stay put once maps use them.
+CARRIED = [
+    (300, "PlayerStart"),
+    (301, "Exit"),
+    (302, "Coin"),
+    (303, "Chest"),
+    (310, "Crate"),
+    (311, "Ball"),
+    (312, "Bomb"),
+    (313, "Mine"),
+    (314, "Spikes"),
+    (320, "Door"),
+    (321, "Terminal"),
+    (322, "Lift"),
+    (323, "Distributor"),
+    (340, "Frog"),
+    (341, "Runner"),
+    (342, "HoverShooter"),
+    (343, "OneShotTrap"),
+    (344, "Turret"),
+    (345, "ActiveTurret"),
+    (346, "LaserPair"),
+    (347, "MissileLauncher"),
+]
 
 RADIUS = 10  # outer corners, pixels
 RIM = 6  # open sides
@@ -223,6 +260,34 @@ def platform_tile(mask):
     return svg(body, open_.shape(0, 16))
 
 
+def wire_tile(mask):
+    """A cable through the cell's centre towards every joined side; a loose end gets a socket."""
+    half = 5  # half the cable's width, pixels
+    mid = SIZE // 2
+    arms = {N: (mid - half, 0, 2 * half, mid), S: (mid - half, mid, 2 * half, mid),
+            W: (0, mid - half, mid, 2 * half), E: (mid, mid - half, mid, 2 * half)}
+    joined = [side for side in (N, E, S, W) if mask & side]
+    body = ""
+    for side in joined:
+        x, y, w, h = arms[side]
+        body += rect(x - 1, y - 1 if side != N else y, w + 2, h + 1, WIRE["rim"])
+    for side in joined:
+        x, y, w, h = arms[side]
+        body += rect(x, y, w, h, WIRE["cable"])
+        body += rect(x, y, 3 if side in (N, S) else w, h if side in (N, S) else 3, WIRE["cable_light"])
+    if len(joined) <= 1:
+        body += rect(mid - 12, mid - 12, 24, 24, WIRE["rim"], 5)
+        body += rect(mid - 10, mid - 10, 20, 20, WIRE["socket"], 4)
+        body += circle(mid, mid, 4, WIRE["light"])
+    elif len(joined) >= 3:
+        body += circle(mid, mid, half + 3, WIRE["rim"])
+        body += circle(mid, mid, half + 2, WIRE["cable"])
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">\n'
+        f"{body}</svg>\n"
+    )
+
+
 def write(name, text):
     with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8") as file:
         file.write(text)
@@ -251,6 +316,17 @@ def main():
         tiles.append({"id": 200 + index, "image": "tiles/" + image})
         rules.append({"tile": 200 + index, "neighbours": rule_for(mask, [E, W])})
     brushes.append({"id": 2, "name": "Platform", "rules": rules})
+
+    rules = []
+    for index, mask in enumerate(sorted({mask & (N | E | S | W) for mask in range(256)})):
+        image = f"wire_{mask:03d}"
+        write(image, wire_tile(mask))
+        tiles.append({"id": 210 + index, "image": "tiles/" + image, "solid": False})
+        rules.append({"tile": 210 + index, "neighbours": rule_for(mask, [N, E, S, W])})
+    brushes.append({"id": 4, "name": "Wires", "rules": rules})
+
+    for tile_id, template in CARRIED:
+        tiles.append({"id": tile_id, "solid": False, "carries": template})
 
     manifest = {"name": "tiles", "tiles": tiles, "brushes": brushes}
     with open(os.path.join(HERE, "tileset.json"), "w", encoding="utf-8") as file:

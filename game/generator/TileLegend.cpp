@@ -1,0 +1,118 @@
+#include "game/generator/TileLegend.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/tilemap/TileData.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// A tile id or brush id: a whole number below `limit`.
+std::optional<int> Id(const nlohmann::json& object, const char* key, std::int64_t limit) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto value = found->get<std::int64_t>();
+    return value >= 0 && value < limit ? std::optional(static_cast<int>(value)) : std::nullopt;
+}
+
+std::optional<std::uint32_t> EntryValue(const TileLegend& legend, const nlohmann::json& entry,
+                                        const std::map<std::string, std::uint16_t, std::less<>>& carriers) {
+    if (entry.is_string() && entry.get<std::string>() == "empty") {
+        return engine::TileData::EMPTY_VALUE;
+    }
+    if (!entry.is_object()) {
+        return std::nullopt;
+    }
+    if (const auto brush = entry.find("brush"); brush != entry.end() && brush->is_string()) {
+        if (const auto id = legend.BrushId(brush->get<std::string>())) {
+            return engine::TileData::Brush(*id).value;
+        }
+        return std::nullopt;
+    }
+    if (const auto carried = entry.find("carries"); carried != entry.end() && carried->is_string()) {
+        const auto tile = carriers.find(carried->get<std::string>());
+        return tile == carriers.end() ? std::nullopt
+                                      : std::optional(engine::TileData::Tile(tile->second).value);
+    }
+    if (const auto tile = Id(entry, "tile", engine::TileData::NO_TILE)) {
+        return engine::TileData::Tile(static_cast<std::uint16_t>(*tile)).value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TileLegend TileLegend::Read(const nlohmann::json& legend, const nlohmann::json& tileSetManifest,
+                            std::string_view where) {
+    TileLegend result;
+    const auto brushes = tileSetManifest.find("brushes");
+    if (brushes != tileSetManifest.end() && brushes->is_array()) {
+        for (const nlohmann::json& brush : *brushes) {
+            const auto name = brush.find("name");
+            const auto id = Id(brush, "id", engine::TileData::MAX_BRUSH_ID + 1);
+            if (name != brush.end() && name->is_string() && id) {
+                result.m_brushes.emplace(name->get<std::string>(), *id);
+            }
+        }
+    }
+    const auto tiles = tileSetManifest.find("tiles");
+    if (tiles != tileSetManifest.end() && tiles->is_array()) {
+        for (const nlohmann::json& tile : *tiles) {
+            const auto carries = tile.find("carries");
+            const auto id = Id(tile, "id", engine::TileData::NO_TILE);
+            if (carries != tile.end() && carries->is_string() && id) {
+                result.m_carriers.emplace(carries->get<std::string>(), static_cast<std::uint16_t>(*id));
+            }
+        }
+    }
+    result.ReadEntries(legend, where);
+    return result;
+}
+
+void TileLegend::ReadEntries(const nlohmann::json& legend, std::string_view where) {
+    if (!legend.is_object()) {
+        return;
+    }
+    for (const auto& [key, entry] : legend.items()) {
+        const std::optional<std::uint32_t> value =
+            key.size() == 1 ? EntryValue(*this, entry, m_carriers) : std::nullopt;
+        if (!value) {
+            engine::Log::Error(std::string(where) + ": legend entry '" + key + "' (" + entry.dump() +
+                               ") names nothing the tile set has; use one character and \"empty\", "
+                               "{\"brush\": NAME}, {\"carries\": TEMPLATE} or {\"tile\": ID}");
+            continue;
+        }
+        m_values[key.front()] = *value;
+    }
+}
+
+std::optional<std::uint32_t> TileLegend::Value(char symbol) const {
+    const auto found = m_values.find(symbol);
+    return found == m_values.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<int> TileLegend::BrushId(std::string_view name) const {
+    const auto found = m_brushes.find(name);
+    return found == m_brushes.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string TileLegend::CarriedTemplate(std::uint32_t value) const {
+    const engine::TileData tile{value};
+    if (tile.hasBrush() || !tile.hasTile()) {
+        return {};
+    }
+    for (const auto& [name, id] : m_carriers) {
+        if (id == tile.tileId()) {
+            return name;
+        }
+    }
+    return {};
+}
+
+TileLegend TileLegend::With(const nlohmann::json& overrides, std::string_view where) const {
+    TileLegend result = *this;
+    result.ReadEntries(overrides, where);
+    return result;
+}
