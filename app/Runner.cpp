@@ -1,5 +1,6 @@
 #include "app/Runner.hpp"
 
+#include "app/LevelTools.hpp"
 #include "app/Platform.hpp"
 #include "app/WorldDump.hpp"
 #include "engine/core/Engine.hpp"
@@ -18,6 +19,9 @@ Runner::~Runner() = default;
 int Runner::Run() {
     if (!m_options.exportSoundsDir.empty()) {
         return ExportSounds(m_options.exportSoundsDir) ? 0 : 1;
+    }
+    if (!m_options.layout.empty()) {
+        return LevelTools::PrintLayout(m_options.layout);
     }
     if (!Prepare()) {
         return 1;

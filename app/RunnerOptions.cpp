@@ -41,6 +41,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
         ->expected(0, 1)
         ->default_str("7777");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777");
+    app.add_option(
+        "--layout", options.layout,
+        "Print the chunk layout of generated level COMPLEXITY:SEED as JSON (module, chunks, "
+        "connections, the random stream after the layout, the patterns and the tilemap), then exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -50,7 +54,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
     if (app.count("--host") > 0 && !options.hostPort) {
         options.hostPort = 7777;
     }
-    if (options.headless && options.frames == 0 && options.exportSoundsDir.empty()) {
+    if (options.headless && options.frames == 0 && options.exportSoundsDir.empty() &&
+        options.layout.empty()) {
         std::fprintf(stderr, "--headless needs --frames N\n");
         exitCode = 2;
         return std::nullopt;

@@ -1,0 +1,57 @@
+#include "app/LevelTools.hpp"
+
+#include "engine/core/Log.hpp"
+#include "game/generator/GeneratedLevel.hpp"
+#include "game/generator/LayoutReport.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<LevelRequest> LevelTools::ParseRequest(std::string_view text, bool seedOptional) {
+    const std::size_t colon = text.find(':');
+    const auto complexity = ParseInt(text.substr(0, colon));
+    if (!complexity) {
+        return std::nullopt;
+    }
+    if (colon == std::string_view::npos) {
+        return seedOptional ? std::optional(LevelRequest{*complexity, 0}) : std::nullopt;
+    }
+    const auto seed = ParseInt(text.substr(colon + 1));
+    return seed ? std::optional(LevelRequest{*complexity, *seed}) : std::nullopt;
+}
+
+int LevelTools::PrintLayout(std::string_view request) {
+    const std::optional<LevelRequest> parsed = ParseRequest(request, false);
+    if (!parsed) {
+        std::fprintf(stderr, "--layout needs COMPLEXITY:SEED, two whole numbers such as 3:12345\n");
+        return 2;
+    }
+    // The document goes to standard output, warnings and errors to standard error.
+    engine::Log::SetConsoleMinimumLevel(engine::LogLevel::Warning);
+    const std::optional<GeneratorContent> content = GeneratorContent::Load();
+    if (!content) {
+        std::fprintf(stderr, "The generator's content could not be loaded\n");
+        return 1;
+    }
+    GeneratedLevel level(*content);
+    level.Build(parsed->complexity, parsed->seed);
+    const std::string text = LayoutReport::Text(LayoutReport::Describe(level.generator(), level.module()));
+    std::fputs(text.c_str(), stdout);
+    return 0;
+}
