@@ -51,6 +51,16 @@ bool InstallInput(engine::Engine& engine, const RunnerOptions& options) {
         engine::Log::Error("The input script " + options.inputScript.string() + " is malformed: " + error);
         return false;
     }
+    if (const std::vector<std::string> unknown = script->UnknownNames(input.state().map());
+        !unknown.empty()) {
+        std::string names;
+        for (const std::string& name : unknown) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        engine::Log::Error("The input script " + options.inputScript.string() +
+                           " names what the game has no input for: " + names);
+        return false;
+    }
     input.SetScript(std::move(*script));
     return true;
 }

@@ -73,14 +73,15 @@ void Runner::RunFrames() {
         if (m_options.screenshotEvery > 0 && frame % m_options.screenshotEvery == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%06d.png", frame);
-            RequestScreenshot(*m_engine, m_options.screenshotDir / name);
+            RequestScreenshot(m_options.screenshotDir / name);
         }
         if (lastFrame && !m_options.screenshot.empty()) {
-            RequestScreenshot(*m_engine, m_options.screenshot);
+            RequestScreenshot(m_options.screenshot);
         }
         const auto now = Clock::now();
         if (m_options.headless) {
             m_engine->RunFrame(m_options.frameDelta);
+            CheckScreenshots();
             if (m_options.paced) {
                 std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
                                                         std::chrono::duration<float>(m_options.frameDelta)));
@@ -88,6 +89,7 @@ void Runner::RunFrames() {
             continue;
         }
         m_engine->RunFrame(std::chrono::duration<float>(now - last).count());
+        CheckScreenshots();
         last = now;
         if (const int target = engine::Application::targetFrameRate(); target > 0) {
             std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / target));
@@ -95,8 +97,28 @@ void Runner::RunFrames() {
     }
 }
 
+void Runner::RequestScreenshot(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular) {
+        std::filesystem::remove(path, ignored);
+    }
+    ::RequestScreenshot(*m_engine, path);
+    m_pendingScreenshots.push_back(path);
+}
+
+void Runner::CheckScreenshots() {
+    for (const std::filesystem::path& path : m_pendingScreenshots) {
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(path, ignored)) {
+            engine::Log::Error("Cannot write the screenshot " + path.string());
+            m_screenshotFailed = true;
+        }
+    }
+    m_pendingScreenshots.clear();
+}
+
 bool Runner::Finish() {
-    bool ok = true;
+    bool ok = !m_screenshotFailed;
     if (!m_options.dumpFile.empty() && !WorldDump::Write(*m_engine, m_options.dumpFile)) {
         engine::Log::Error("Cannot write the dump " + m_options.dumpFile.string());
         ok = false;

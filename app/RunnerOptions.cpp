@@ -2,7 +2,22 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// CLI::Range lets NaN through: no comparison with it is true.
+const CLI::Validator FINITE(
+    [](const std::string& text) {
+        const float value = std::strtof(text.c_str(), nullptr);
+        return std::isfinite(value) ? std::string() : "Value " + text + " is not a finite number";
+    },
+    "FINITE");
+
+} // namespace
 
 std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exitCode) {
     RunnerOptions options;
@@ -12,6 +27,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
     app.add_option("--frames", options.frames, "Headless: number of frames to run")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--delta", options.frameDelta, "Headless: seconds per frame (default 1/60)")
+        ->check(FINITE)
         ->check(CLI::Range(0.001f, 1.0f));
     app.add_flag("--paced", options.paced,
                  "Headless: let each frame last its delta of real time (for play with another process)");

@@ -1,6 +1,5 @@
 // Feeds random text to the scripted-input reader: it must reject or accept, never crash.
 
-#include "engine/core/Log.hpp"
 #include "engine/input/InputScript.hpp"
 
 #include <cstddef>
@@ -9,11 +8,6 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)engine::InputScript::Parse(text, error);

@@ -5,22 +5,14 @@
 #include "game/core/localization/Localization.hpp"
 #include "game/core/localization/LocalizationService.hpp"
 
-#include "engine/core/Log.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetConsoleEnabled(false);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
 
-    std::string error;
-    if (const std::optional<Localization> tree = Localization::Parse(text, "fuzz:", error)) {
+    if (const engine::ReadResult<Localization> tree = Localization::Parse(text, "fuzz")) {
         // The chain of first nodes is always found by its path, as long as no key holds a dot.
         std::string path;
         bool first = true;

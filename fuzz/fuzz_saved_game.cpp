@@ -4,8 +4,6 @@
 #include "game/core/data/Data.hpp"
 #include "game/core/data/SaveUtils.hpp"
 
-#include "engine/core/Log.hpp"
-
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -23,11 +21,6 @@ Data TemplateData() {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetConsoleEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     // The same parse the file layer does.

@@ -6,6 +6,7 @@
 //
 //     build/bin/bench_render [frames=300]
 
+#include "bench/support/Timing.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -23,7 +24,6 @@
 #include "engine/tilemap/TileSet.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,14 +38,6 @@ using engine::ParticleSettings;
 using engine::Vector2;
 
 constexpr float FRAME = 1.0f / 60.0f;
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
 
 engine::ParticleSystem& AddParticles(Vector2 position, const ParticleSettings& settings) {
     GameObject& object = GameObject::Create("particles");
@@ -150,10 +142,9 @@ int main(int argc, char** argv) {
         engine.RunFrame(FRAME);
     }
 
-    using Clock = std::chrono::steady_clock;
-    const auto milliseconds = [](Clock::time_point from, Clock::time_point to) {
-        return std::chrono::duration<double, std::milli>(to - from).count();
-    };
+    using bench::Clock;
+    using bench::Median;
+    using bench::Milliseconds;
     std::vector<double> updateTimes;
     std::vector<double> particleCounts;
     std::vector<double> plainDrawTimes;
@@ -172,8 +163,8 @@ int main(int argc, char** argv) {
         const auto drawn = Clock::now();
         render.setDrawEveryFrame(false);
 
-        updateTimes.push_back(milliseconds(start, updated));
-        (lens.enabled() ? lensDrawTimes : plainDrawTimes).push_back(milliseconds(updated, drawn));
+        updateTimes.push_back(Milliseconds(start, updated));
+        (lens.enabled() ? lensDrawTimes : plainDrawTimes).push_back(Milliseconds(updated, drawn));
         int live = 0;
         for (const engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
             live += system->particleCount();

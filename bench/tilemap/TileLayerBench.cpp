@@ -129,15 +129,15 @@ int main(int argc, char** argv) {
         const float x = halfWidth + std::fmod(frame * 0.25f, static_cast<float>(WIDTH) - 2 * halfWidth);
         cameraObject.transform().setPosition({x, 20.0f, -10.0f});
         frameTimes.push_back(Milliseconds([&] { engine.RunFrame(1.0f / 60.0f); }));
-        const engine::Bounds2D visible = camera.view().WorldBounds();
+        const engine::Bounds2D visible = camera.view().worldBounds();
         collectTimes.push_back(Milliseconds([&] {
             drawList.Clear();
             for (const engine::TileLayer* layer : layers) {
                 layer->Draw(drawList, visible);
             }
         }));
-        batches = std::max(batches, render.device().Stats().batches);
-        triangles = std::max(triangles, render.device().Stats().triangles);
+        batches = std::max(batches, render.device().stats().batches);
+        triangles = std::max(triangles, render.device().stats().triangles);
     }
     std::printf("level: %d x %d cells, 4 layers, %d ground outline chains\n", WIDTH, HEIGHT,
                 ground.colliderChainCount());

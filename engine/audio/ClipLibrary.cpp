@@ -24,12 +24,12 @@ ClipLibrary::LoadResult ClipLibrary::LoadDirectory(const std::filesystem::path& 
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        const auto text = TextFile::Read(file);
+        const ReadResult<std::string> text = TextFile::Read(file, MAX_RECIPE_BYTES);
         if (text && AddRecipe(file.stem().string(), *text)) {
             ++result.loaded;
         } else {
             if (!text) {
-                Log::Error("Audio: the sound recipe '" + file.string() + "' could not be read");
+                Log::Error("Audio: the sound recipe " + text.error().Line());
             }
             ++result.failed;
         }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/SynthRecipe.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +24,9 @@ public:
         int loaded = 0;
         int failed = 0; // files that were unreadable or not a JSON object
     };
+
+    // The largest recipe file read; recipes are a few kilobytes.
+    static constexpr std::size_t MAX_RECIPE_BYTES = 1u << 20;
 
     // Reads every "*.json" file of `directory`; a missing folder is logged and loads nothing.
     LoadResult LoadDirectory(const std::filesystem::path& directory);

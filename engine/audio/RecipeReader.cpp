@@ -19,51 +19,50 @@ constexpr std::size_t MAX_LAYERS = 64;
 constexpr std::size_t MAX_VOICES = 8;
 
 std::string Join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+    return JsonReader::MemberPlace(path, key);
 }
 
 std::string Indexed(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
+    return JsonReader::ElementPlace(path, index);
+}
+
+JsonReader::Options RecipeFields(std::string name, std::vector<std::string>& errors) {
+    JsonReader::Options options;
+    options.file = std::move(name);
+    options.sink = [&errors](const std::string& line) { errors.push_back(line); };
+    options.wrongKind = [](std::string_view place, std::string_view key, const nlohmann::json&,
+                           JsonReader::Kind) {
+        return JsonReader::MemberPlace(place, key) + ": has the wrong type, using the default";
+    };
+    return options;
 }
 
 } // namespace
 
-RecipeReader::RecipeReader(std::string name, std::string_view text) : m_name(std::move(name)) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+RecipeReader::RecipeReader(std::string name, std::string_view text)
+    : m_name(std::move(name)), m_fields(RecipeFields(m_name, m_errors)) {
+    const ReadResult<Json> root = JsonReader::ParseObject(text, m_name);
+    if (!root) {
         Error("", "not a JSON object");
         return;
     }
     SynthRecipe recipe;
     recipe.name = m_name;
-    ReadClip(root, recipe);
+    ReadClip(*root, recipe);
     m_recipe = std::move(recipe);
 }
 
 void RecipeReader::Error(const std::string& path, const std::string& message) {
-    m_errors.push_back(m_name + (path.empty() ? "" : ": " + path) + ": " + message);
-}
-
-const RecipeReader::Json* RecipeReader::Member(const Json& object, std::string_view key,
-                                               bool (Json::*isType)() const, const std::string& path) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return nullptr;
-    }
-    if (!((*found).*isType)()) {
-        Error(Join(path, key), "has the wrong type, using the default");
-        return nullptr;
-    }
-    return &*found;
+    m_fields.Error(path.empty() ? message : path + ": " + message);
 }
 
 float RecipeReader::Number(const Json& object, std::string_view key, float fallback, float min, float max,
                            const std::string& path) {
-    const Json* value = Member(object, key, &Json::is_number, path);
-    if (value == nullptr) {
+    const std::optional<double> value = m_fields.Number(object, key, path);
+    if (!value) {
         return fallback;
     }
-    const double number = value->get<double>();
+    const double number = *value;
     if (!std::isfinite(number) || number < min || number > max) {
         std::ostringstream message;
         message << "must be between " << min << " and " << max << ", using " << fallback;
@@ -73,14 +72,8 @@ float RecipeReader::Number(const Json& object, std::string_view key, float fallb
     return static_cast<float>(number);
 }
 
-bool RecipeReader::Flag(const Json& object, std::string_view key, bool fallback, const std::string& path) {
-    const Json* value = Member(object, key, &Json::is_boolean, path);
-    return value == nullptr ? fallback : value->get<bool>();
-}
-
 std::string RecipeReader::Text(const Json& object, std::string_view key, const std::string& path) {
-    const Json* value = Member(object, key, &Json::is_string, path);
-    return value == nullptr ? std::string() : value->get<std::string>();
+    return m_fields.String(object, key, "", path);
 }
 
 std::optional<float> RecipeReader::NoteFrequency(std::string_view note) {
@@ -140,7 +133,7 @@ Modulation RecipeReader::ReadModulation(const Json& object, const std::string& p
 void RecipeReader::ReadSweep(const Json& object, const std::string& path, SynthVoice& voice) {
     voice.sweepTime = Number(object, "time", 0.0f, 0.0f, MAX_SECONDS, path);
     voice.sweepRatio = Number(object, "ratio", 1.0f, 0.001f, 1000.0f, path);
-    if (const auto to = object.find("to"); to != object.end()) {
+    if (const Json* to = m_fields.Find(object, "to")) {
         const auto target = ReadFrequency(*to, Join(path, "to"));
         if (target && *target > 0.0f && voice.frequency > 0.0f) {
             voice.sweepRatio = *target / voice.frequency;
@@ -195,26 +188,26 @@ SynthVoice RecipeReader::ReadVoice(const Json& object, const std::string& path) 
     if (voice.wave == Waveform::Noise) {
         voice.frequency = 0.0f;
     }
-    if (const auto frequency = object.find("frequency"); frequency != object.end()) {
+    if (const Json* frequency = m_fields.Find(object, "frequency")) {
         voice.frequency = ReadFrequency(*frequency, Join(path, "frequency")).value_or(voice.frequency);
     }
     const float detune = Number(object, "detune", 0.0f, -1200.0f, 1200.0f, path);
     voice.ratio = Number(object, "ratio", 1.0f, 0.01f, 100.0f, path) * std::exp2(detune / 1200.0f);
     voice.frequency *= std::exp2(detune / 1200.0f);
     voice.duty = Number(object, "duty", voice.duty, 0.01f, 0.99f, path);
-    if (const Json* sweep = Member(object, "sweep", &Json::is_object, path)) {
+    if (const Json* sweep = m_fields.Object(object, "sweep", path)) {
         ReadSweep(*sweep, Join(path, "sweep"), voice);
     }
-    if (const Json* vibrato = Member(object, "vibrato", &Json::is_object, path)) {
+    if (const Json* vibrato = m_fields.Object(object, "vibrato", path)) {
         voice.vibrato = ReadModulation(*vibrato, Join(path, "vibrato"), 24.0f);
     }
-    if (const Json* tremolo = Member(object, "tremolo", &Json::is_object, path)) {
+    if (const Json* tremolo = m_fields.Object(object, "tremolo", path)) {
         voice.tremolo = ReadModulation(*tremolo, Join(path, "tremolo"), 1.0f);
     }
-    if (const Json* envelope = Member(object, "envelope", &Json::is_object, path)) {
+    if (const Json* envelope = m_fields.Object(object, "envelope", path)) {
         voice.envelope = ReadEnvelope(*envelope, Join(path, "envelope"));
     }
-    if (const Json* filter = Member(object, "filter", &Json::is_object, path)) {
+    if (const Json* filter = m_fields.Object(object, "filter", path)) {
         ReadFilter(*filter, Join(path, "filter"), voice);
     }
     voice.volume = Number(object, "volume", voice.volume, 0.0f, 4.0f, path);
@@ -255,7 +248,7 @@ RecipeReader::Pattern RecipeReader::ReadPattern(std::string_view text, const std
 }
 
 void RecipeReader::ReadInstruments(const Json& root, const std::string& path) {
-    const Json* instruments = Member(root, "instruments", &Json::is_object, path);
+    const Json* instruments = m_fields.Object(root, "instruments", path);
     if (instruments == nullptr) {
         return;
     }
@@ -298,7 +291,7 @@ std::optional<RecipeReader::Pattern> RecipeReader::ReadTrack(const Json& object,
 }
 
 void RecipeReader::ReadTracks(const Json& root, SynthRecipe& recipe) {
-    const Json* tracks = Member(root, "tracks", &Json::is_array, "");
+    const Json* tracks = m_fields.List(root, "tracks", "");
     if (tracks == nullptr) {
         return;
     }
@@ -333,7 +326,7 @@ void RecipeReader::ReadTracks(const Json& root, SynthRecipe& recipe) {
 void RecipeReader::ReadClip(const Json& root, SynthRecipe& recipe) {
     recipe.sampleRate = static_cast<int>(Number(root, "sampleRate", 44100.0f, 8000.0f, 96000.0f, ""));
     recipe.channels = static_cast<int>(Number(root, "channels", 1.0f, 1.0f, 2.0f, ""));
-    recipe.loop = Flag(root, "loop", false, "");
+    recipe.loop = m_fields.Bool(root, "loop", false, "");
     recipe.duration = Number(root, "duration", 0.0f, 0.0f, MAX_SECONDS, "");
     recipe.peak = Number(root, "peak", recipe.peak, 0.01f, 0.99f, "");
     recipe.seed = static_cast<std::uint32_t>(Number(root, "seed", 1.0f, 0.0f, 1.0e9f, ""));
@@ -342,7 +335,7 @@ void RecipeReader::ReadClip(const Json& root, SynthRecipe& recipe) {
     recipe.stepsPerBeat = static_cast<int>(Number(root, "stepsPerBeat", 4.0f, 1.0f, 16.0f, ""));
     recipe.gate = Number(root, "gate", recipe.gate, 0.05f, 1.0f, "");
 
-    if (const Json* layers = Member(root, "layers", &Json::is_array, "")) {
+    if (const Json* layers = m_fields.List(root, "layers", "")) {
         for (std::size_t i = 0; i < layers->size() && i < MAX_LAYERS; ++i) {
             const std::string path = Indexed("layers", i);
             SynthLayer layer;

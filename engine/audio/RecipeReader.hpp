@@ -23,6 +23,7 @@
 // is skipped. A pattern shorter than the sequence repeats.
 
 #include "engine/audio/SynthRecipe.hpp"
+#include "engine/core/JsonReader.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,6 +38,9 @@ class RecipeReader {
 public:
     // `name` names the clip and prefixes every error message.
     RecipeReader(std::string name, std::string_view text);
+    // The field reader reports into this object.
+    RecipeReader(const RecipeReader&) = delete;
+    RecipeReader& operator=(const RecipeReader&) = delete;
 
     // The recipe, or none when the text is not a JSON object.
     const std::optional<SynthRecipe>& recipe() const { return m_recipe; }
@@ -69,17 +73,15 @@ private:
     // Member `key` of `object` as a number in [min, max]; `fallback` when absent or unusable.
     float Number(const Json& object, std::string_view key, float fallback, float min, float max,
                  const std::string& path);
-    bool Flag(const Json& object, std::string_view key, bool fallback, const std::string& path);
     std::string Text(const Json& object, std::string_view key, const std::string& path);
-    // Member `key` if present with the JSON type `isType` checks for, else none (an error if present).
-    const Json* Member(const Json& object, std::string_view key, bool (Json::*isType)() const,
-                       const std::string& path);
     void Error(const std::string& path, const std::string& message);
 
     std::string m_name;
     std::optional<SynthRecipe> m_recipe;
     std::vector<std::string> m_errors;
     std::vector<std::pair<std::string, std::vector<SynthVoice>>> m_instruments;
+    // Sends its lines to `m_errors`.
+    JsonReader m_fields;
 };
 
 } // namespace engine

@@ -101,8 +101,13 @@ std::optional<TextAsset> Resources::LoadText(std::string_view name) {
         if (!fs::is_regular_file(candidate, error)) {
             continue;
         }
-        if (auto text = TextFile::Read(candidate)) {
+        ReadResult<std::string> text = TextFile::Read(candidate);
+        if (text) {
             return TextAsset{candidate.stem().string(), std::move(*text)};
+        }
+        if (!text.error().missing) {
+            Log::Error("The asset " + text.error().Line());
+            return std::nullopt;
         }
     }
     return std::nullopt;

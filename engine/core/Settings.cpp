@@ -1,5 +1,6 @@
 #include "engine/core/Settings.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFile.hpp"
 
@@ -23,6 +24,19 @@ bool& Settings::changed() {
 }
 
 namespace {
+
+// A store that cannot be read is kept beside its place, so saving cannot overwrite it.
+void KeepUnreadableStore(const std::filesystem::path& path, const ReadError& error) {
+    const auto aside = TextFile::MoveAside(path);
+    Log::Error("The settings store is unreadable: " + error.Line() + "; it was kept as " +
+               (aside ? aside->string() : std::string("(could not be moved)")) + " and defaults are used");
+}
+
+// A value the store cannot hold is left out, so its key reads as the caller's default.
+void RefuseValue(const std::filesystem::path& path, const std::string& key, const nlohmann::json& value) {
+    Log::Error("The settings store " + path.string() + ": \"" + key + "\" holds " + value.dump() +
+               ", which is out of range; the default is used");
+}
 
 template <class T, class Map> const T* Find(const Map& map, std::string_view key) {
     const auto found = map.find(key);
@@ -98,25 +112,34 @@ void Settings::Load(const std::filesystem::path& path) {
     file() = path;
     values().clear();
     changed() = false;
-    const auto text = TextFile::Read(path);
+    TextFile::RemoveStaleTemporaries(path);
+    const ReadResult<std::string> text = TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
+        if (!text.error().missing) {
+            KeepUnreadableStore(path, text.error());
+        }
         return;
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        const auto aside = TextFile::MoveAside(path);
-        Log::Error("The settings store " + path.string() + " is unreadable; it was kept as " +
-                   (aside ? aside->string() : std::string("(could not be moved)")) +
-                   " and defaults are used");
+    const ReadResult<nlohmann::json> json = JsonReader::ParseObject(*text, path.string());
+    if (!json) {
+        KeepUnreadableStore(path, json.error());
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         if (value.is_string()) {
             values().insert_or_assign(key, value.get<std::string>());
         } else if (value.is_number_integer()) {
-            values().insert_or_assign(key, value.get<int>());
+            if (const std::optional<int> number = JsonReader::AsInt(value, false)) {
+                values().insert_or_assign(key, *number);
+            } else {
+                RefuseValue(path, key, value);
+            }
         } else if (value.is_number()) {
-            values().insert_or_assign(key, value.get<float>());
+            if (const std::optional<float> number = JsonReader::AsFloat(value)) {
+                values().insert_or_assign(key, *number);
+            } else {
+                RefuseValue(path, key, value);
+            }
         }
     }
 }

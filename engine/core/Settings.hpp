@@ -1,8 +1,10 @@
 #pragma once
 // The persistent key-value settings store: strings, integers and floats by key, kept as JSON in
-// "settings.json" inside the persistent data folder. A store that cannot be read is moved aside
-// (kept, not deleted), an error is logged, and the store starts empty.
+// "settings.json" inside the persistent data folder. A store that cannot be read (not a regular
+// file, larger than MAX_FILE_BYTES, not a JSON object) is moved aside (kept, not deleted), an error is
+// logged, and the store starts empty.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,6 +28,9 @@ public:
     static bool Save();
     // Saves only when a value changed since the store was loaded or last saved.
     static bool SaveIfChanged();
+
+    // The largest store file read; a larger one is unreadable.
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
 
     // Loads the store from a file (the engine does this at start-up).
     static void Load(const std::filesystem::path& file);

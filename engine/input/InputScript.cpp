@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.hpp"
 
 #include "engine/core/TextFile.hpp"
+#include "engine/input/InputMap.hpp"
 #include "engine/input/InputState.hpp"
 
 #include <nlohmann/json.hpp>
@@ -233,9 +234,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    const std::optional<std::string> text = TextFile::Read(path);
+    const ReadResult<std::string> text = TextFile::Read(path, MAX_FILE_BYTES);
     if (!text) {
-        error = "cannot read input script " + path.string();
+        error = "cannot read input script: " + text.error().Line();
         return std::nullopt;
     }
     std::optional<InputScript> script = Parse(*text, error);
@@ -243,6 +244,31 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, 
         error = path.string() + ": " + error;
     }
     return script;
+}
+
+std::vector<std::string> InputScript::UnknownNames(const InputMap& map) const {
+    std::vector<const ScriptedStep*> steps;
+    for (const auto* list : {&m_byFrame, &m_byTime}) {
+        for (const ScriptedStep& step : *list) {
+            steps.push_back(&step);
+        }
+    }
+    std::ranges::sort(steps, {}, &ScriptedStep::order);
+    std::vector<std::string> unknown;
+    for (const ScriptedStep* step : steps) {
+        std::string name;
+        if (const auto* button = std::get_if<ScriptedButton>(&step->action);
+            button && !map.FindButton(button->name)) {
+            name = "button \"" + button->name + "\"";
+        } else if (const auto* axis = std::get_if<ScriptedAxis>(&step->action);
+                   axis && !map.FindAxis(axis->name)) {
+            name = "axis \"" + axis->name + "\"";
+        }
+        if (!name.empty() && std::ranges::find(unknown, name) == unknown.end()) {
+            unknown.push_back(std::move(name));
+        }
+    }
+    return unknown;
 }
 
 void InputScript::ApplyFrame(float deltaTime, InputState& state) {

@@ -18,8 +18,9 @@
 //   or "time" (seconds of real time since the script started, >= 0: the event applies in the
 //   first frame whose `Time::unscaledTime`, counted from the script's start, has reached it).
 // - And exactly one action:
-//   - "press" / "release": a named button ("Jump", "Hands", "Use", "Submit", "Cancel", "Pause"
-//     or any other name), held from the press until its release, like an on-screen control;
+//   - "press" / "release": a named button ("Jump", "Hands", "Use", "Submit", "Cancel", "Pause":
+//     a button of the input map, see `UnknownNames`), held from the press until its release, like
+//     an on-screen control;
 //   - "axis" with "value" (-1..1): the named axis reads that value until the script sets another
 //     (a device deflected further still wins, as with on-screen controls);
 //   - "touch": a finger with "id" (a whole number naming the finger within the script), "x" and
@@ -44,6 +45,7 @@
 
 namespace engine {
 
+class InputMap;
 class InputState;
 
 // The things a script does, and one event of it.
@@ -67,8 +69,15 @@ struct ScriptedStep {
 
 class InputScript {
 public:
+    // The largest script file read.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
+
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
     static std::optional<InputScript> Load(const std::filesystem::path& path, std::string& error);
+
+    // What the script names that `map` has no binding for, each once and in file order:
+    // "button \"Jmup\"", "axis \"Sideways\"". A misspelt name would otherwise drive nothing.
+    std::vector<std::string> UnknownNames(const InputMap& map) const;
 
     // Feeds `state` the events due in the frame that is starting, `deltaTime` seconds of real
     // time after the previous one (the first call is frame 0).

@@ -25,4 +25,9 @@ std::optional<PixelRect> AtlasPacker::Place(int width, int height) {
     return placed;
 }
 
+void AtlasPacker::Grow(int width, int height) {
+    m_width = std::max(m_width, width);
+    m_height = std::max(m_height, height);
+}
+
 } // namespace engine

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Places rectangles on a sheet of fixed size in shelves: left to right along a row as tall as the
-// tallest rectangle in it, then a new row below. Good enough for glyphs, which are alike in height.
+// Places rectangles on a sheet in shelves: left to right along a row as tall as the tallest rectangle in
+// it, then a new row below. Good enough for glyphs, which are alike in height. The sheet can grow; what
+// is placed stays where it is.
 // `padding` clear pixels are kept around each rectangle so filtering never samples a neighbour.
 class AtlasPacker {
 public:
@@ -15,6 +16,8 @@ public:
 
     // None once the sheet is full.
     std::optional<PixelRect> Place(int width, int height);
+    // Makes the sheet `width` x `height`, which is no smaller than it was.
+    void Grow(int width, int height);
 
 private:
     int m_width;

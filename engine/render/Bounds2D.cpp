@@ -10,13 +10,13 @@ void Bounds2D::Encapsulate(Vector2 point) {
 }
 
 bool Bounds2D::Overlaps(const Bounds2D& other) const {
-    return !Empty() && !other.Empty() && min.x <= other.max.x && other.min.x <= max.x &&
+    return !empty() && !other.empty() && min.x <= other.max.x && other.min.x <= max.x &&
            min.y <= other.max.y && other.min.y <= max.y;
 }
 
 Bounds2D Bounds2D::Transformed(const Affine2D& transform) const {
     Bounds2D result;
-    if (Empty()) {
+    if (empty()) {
         return result;
     }
     for (const Vector2 corner : {min, Vector2{max.x, min.y}, max, Vector2{min.x, max.y}}) {

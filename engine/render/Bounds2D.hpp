@@ -12,7 +12,7 @@ struct Bounds2D {
     Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
 
-    bool Empty() const { return min.x > max.x || min.y > max.y; }
+    bool empty() const { return min.x > max.x || min.y > max.y; }
     void Encapsulate(Vector2 point);
     // Touching edges count as overlapping; an empty box overlaps nothing.
     bool Overlaps(const Bounds2D& other) const;

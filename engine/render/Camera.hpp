@@ -38,7 +38,7 @@ public:
     // The size of the screen the camera draws on, in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
-    float aspect() const { return view().Aspect(); }
+    float aspect() const { return view().aspect(); }
     CameraView view() const;
 
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

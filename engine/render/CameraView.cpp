@@ -8,37 +8,37 @@ namespace {
 constexpr float MIN_ORTHOGRAPHIC_SIZE = 1e-4f;
 }
 
-float CameraView::Size() const {
+float CameraView::size() const {
     return std::max(orthographicSize, MIN_ORTHOGRAPHIC_SIZE);
 }
-int CameraView::Width() const {
+int CameraView::width() const {
     return std::max(pixelWidth, 1);
 }
-int CameraView::Height() const {
+int CameraView::height() const {
     return std::max(pixelHeight, 1);
 }
 
-float CameraView::Aspect() const {
-    return static_cast<float>(Width()) / static_cast<float>(Height());
+float CameraView::aspect() const {
+    return static_cast<float>(width()) / static_cast<float>(height());
 }
 
-float CameraView::PixelsPerUnit() const {
-    return static_cast<float>(Height()) / (2.0f * Size());
+float CameraView::pixelsPerUnit() const {
+    return static_cast<float>(height()) / (2.0f * size());
 }
 
-Affine2D CameraView::CameraToWorld() const {
+Affine2D CameraView::cameraToWorld() const {
     return Affine2D::TRS(position, rotation, Vector2::one());
 }
 
 Affine2D CameraView::WorldToCameraPixels(float ySign) const {
-    const float scale = PixelsPerUnit();
+    const float scale = pixelsPerUnit();
     const Affine2D toPixels{scale,
                             0.0f,
                             0.0f,
                             ySign * scale,
-                            0.5f * static_cast<float>(Width()),
-                            0.5f * static_cast<float>(Height())};
-    return toPixels * CameraToWorld().Inverse();
+                            0.5f * static_cast<float>(width()),
+                            0.5f * static_cast<float>(height())};
+    return toPixels * cameraToWorld().Inverse();
 }
 
 Vector2 CameraView::WorldToScreen(Vector2 world) const {
@@ -49,15 +49,15 @@ Vector2 CameraView::ScreenToWorld(Vector2 screen) const {
     return WorldToCameraPixels(1.0f).Inverse().Apply(screen);
 }
 
-Affine2D CameraView::WorldToTarget() const {
+Affine2D CameraView::worldToTarget() const {
     return WorldToCameraPixels(-1.0f);
 }
 
-Bounds2D CameraView::WorldBounds() const {
-    const float halfHeight = Size();
-    const float halfWidth = halfHeight * Aspect();
+Bounds2D CameraView::worldBounds() const {
+    const float halfHeight = size();
+    const float halfWidth = halfHeight * aspect();
     const Bounds2D local{{-halfWidth, -halfHeight}, {halfWidth, halfHeight}};
-    return local.Transformed(CameraToWorld());
+    return local.Transformed(cameraToWorld());
 }
 
 } // namespace engine

@@ -19,22 +19,22 @@ struct CameraView {
     int pixelHeight = 720;
 
     // A view with no size or no pixels still converts (it behaves as the smallest valid one).
-    float Aspect() const;
-    float PixelsPerUnit() const;
+    float aspect() const;
+    float pixelsPerUnit() const;
 
     Vector2 WorldToScreen(Vector2 world) const;
     Vector2 ScreenToWorld(Vector2 screen) const;
-    Affine2D WorldToTarget() const;
+    Affine2D worldToTarget() const;
     // The smallest axis-aligned box around the visible part of the world.
-    Bounds2D WorldBounds() const;
+    Bounds2D worldBounds() const;
 
 private:
-    Affine2D CameraToWorld() const;
+    Affine2D cameraToWorld() const;
     // World units to pixels with the origin at the bottom-left (ySign 1) or top-left (ySign -1).
     Affine2D WorldToCameraPixels(float ySign) const;
-    float Size() const;
-    int Width() const;
-    int Height() const;
+    float size() const;
+    int width() const;
+    int height() const;
 };
 
 } // namespace engine

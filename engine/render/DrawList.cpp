@@ -12,7 +12,7 @@ DrawList::Triangles DrawList::Allocate(SortKey key, const Texture* texture, Blen
                                        std::size_t vertexCount, std::size_t indexCount) {
     const auto firstVertex = m_vertices.size();
     const auto firstIndex = m_indices.size();
-    m_commands.push_back({key, blend, texture, texture != nullptr ? texture->Id() : 0,
+    m_commands.push_back({key, blend, texture, texture != nullptr ? texture->id() : 0,
                           static_cast<std::uint32_t>(firstVertex), static_cast<std::uint32_t>(vertexCount),
                           static_cast<std::uint32_t>(firstIndex), static_cast<std::uint32_t>(indexCount)});
     m_vertices.resize(firstVertex + vertexCount);

@@ -82,8 +82,8 @@ public:
                     const std::array<Vertex, 4>& corners);
 
     void Clear();
-    bool Empty() const { return m_commands.empty(); }
-    std::size_t CommandCount() const { return m_commands.size(); }
+    bool empty() const { return m_commands.empty(); }
+    std::size_t commandCount() const { return m_commands.size(); }
 
     // Visits the batches in drawing order with `transform` applied to every position. A batch is valid
     // only during its visit.

@@ -16,14 +16,14 @@ namespace engine {
 namespace {
 
 constexpr int GLYPH_PADDING = 1;
-// Room for a few hundred glyphs: Latin, Cyrillic, digits and punctuation with space to spare.
-constexpr int GLYPHS_PER_ROW = 24;
-constexpr int MIN_ATLAS_SIDE = 256;
 constexpr int MAX_ATLAS_SIDE = 4096;
+// Transparent white, so filtering at a glyph's edge never darkens it.
+constexpr Color32 CLEAR{255, 255, 255, 0};
 
-int AtlasSide(int lineHeight) {
-    const auto wanted = static_cast<unsigned>(GLYPHS_PER_ROW * (lineHeight + GLYPH_PADDING));
-    return std::clamp(static_cast<int>(std::bit_ceil(wanted)), MIN_ATLAS_SIDE, MAX_ATLAS_SIDE);
+// The first sheet is a square that holds one glyph of the font's full height.
+int FirstAtlasSide(int lineHeight) {
+    const auto wanted = static_cast<unsigned>(std::max(lineHeight, 1) + 2 * GLYPH_PADDING);
+    return std::min(static_cast<int>(std::bit_ceil(wanted)), MAX_ATLAS_SIDE);
 }
 
 } // namespace
@@ -39,7 +39,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, int pixelSiz
         TTF_Quit();
         return nullptr;
     }
-    return std::shared_ptr<Font>(new Font(font, std::max(pixelSize, 1), AtlasSide(TTF_FontLineSkip(font))));
+    return std::shared_ptr<Font>(
+        new Font(font, std::max(pixelSize, 1), FirstAtlasSide(TTF_FontLineSkip(font))));
 }
 
 std::shared_ptr<Font> Font::LoadFamily(std::string_view family, int pixelSize) {
@@ -48,9 +49,7 @@ std::shared_ptr<Font> Font::LoadFamily(std::string_view family, int pixelSize) {
 }
 
 Font::Font(_TTF_Font* font, int pixelSize, int atlasSide)
-    : m_font(font), m_pixelSize(pixelSize),
-      // Transparent white, so filtering at a glyph's edge never darkens it.
-      m_atlas(Texture::Create(Image(atlasSide, atlasSide, {255, 255, 255, 0}))),
+    : m_font(font), m_pixelSize(pixelSize), m_atlas(Texture::Create(Image(atlasSide, atlasSide, CLEAR))),
       m_packer(atlasSide, atlasSide, GLYPH_PADDING) {}
 
 Font::~Font() {
@@ -58,10 +57,10 @@ Font::~Font() {
     TTF_Quit();
 }
 
-int Font::LineHeight() const {
+int Font::lineHeight() const {
     return TTF_FontLineSkip(m_font);
 }
-int Font::Height() const {
+int Font::height() const {
     return TTF_FontHeight(m_font);
 }
 
@@ -104,7 +103,10 @@ Font::Glyph Font::Rasterise(char32_t codePoint) {
     }
     const Image image = ImageFromSurface(*surface);
     SDL_FreeSurface(surface);
-    const auto placed = m_packer.Place(image.Width(), image.Height());
+    auto placed = m_packer.Place(image.width(), image.height());
+    while (!placed && GrowAtlas()) {
+        placed = m_packer.Place(image.width(), image.height());
+    }
     if (!placed) {
         if (!m_atlasFullReported) {
             m_atlasFullReported = true;
@@ -116,6 +118,21 @@ Font::Glyph Font::Rasterise(char32_t codePoint) {
     m_atlas->Write(image, placed->x, placed->y);
     glyph.atlasRect = *placed;
     return glyph;
+}
+
+bool Font::GrowAtlas() {
+    const int width = m_atlas->width();
+    const int height = m_atlas->height();
+    if (width >= MAX_ATLAS_SIDE && height >= MAX_ATLAS_SIDE) {
+        return false;
+    }
+    // The shorter side doubles, so the sheet stays about square.
+    const bool wider = width <= height && width < MAX_ATLAS_SIDE;
+    const int grownWidth = wider ? 2 * width : width;
+    const int grownHeight = wider ? height : std::min(2 * height, MAX_ATLAS_SIDE);
+    m_atlas->Grow(grownWidth, grownHeight, CLEAR);
+    m_packer.Grow(grownWidth, grownHeight);
+    return true;
 }
 
 } // namespace engine

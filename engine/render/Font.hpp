@@ -16,8 +16,9 @@ class Texture;
 
 // A TrueType font rasterised at one pixel size. Glyphs are drawn into the font's atlas texture the
 // first time they are asked for, so any script the font covers works (Latin and Cyrillic with DejaVu
-// Sans). Glyphs are white with their coverage in alpha: vertex colours tint text, and all text of one
-// font goes to the device in one batch.
+// Sans). The atlas starts with room for one glyph and doubles whenever a new glyph finds none, so it
+// holds only the glyphs actually drawn; places in it never move. Glyphs are white with their coverage in
+// alpha: vertex colours tint text, and all text of one font goes to the device in one batch.
 class Font {
 public:
     // One glyph: where it lies in the atlas (empty for blanks) and how far the pen moves after it, in
@@ -39,15 +40,17 @@ public:
     const Glyph& GetGlyph(char32_t codePoint);
     int Kerning(char32_t previous, char32_t next) const;
 
-    int PixelSize() const { return m_pixelSize; }
+    int pixelSize() const { return m_pixelSize; }
     // Distance between the tops of two lines, and the height of a glyph's image.
-    int LineHeight() const;
-    int Height() const;
-    const std::shared_ptr<Texture>& Atlas() const { return m_atlas; }
+    int lineHeight() const;
+    int height() const;
+    const std::shared_ptr<Texture>& atlas() const { return m_atlas; }
 
 private:
     Font(_TTF_Font* font, int pixelSize, int atlasSide);
     Glyph Rasterise(char32_t codePoint);
+    // False once the atlas is as large as it may be.
+    bool GrowAtlas();
     char32_t Provided(char32_t codePoint) const;
 
     _TTF_Font* m_font;

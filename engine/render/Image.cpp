@@ -9,6 +9,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -26,14 +27,14 @@ std::optional<Image> Image::Load(const std::filesystem::path& path) {
         return std::nullopt;
     }
     Image image = ImageFromSurface(*surface);
-    if (image.Empty()) {
+    if (image.empty()) {
         return std::nullopt;
     }
     return image;
 }
 
 bool Image::SavePng(const std::filesystem::path& path) const {
-    if (Empty()) {
+    if (empty()) {
         Log::Error("Cannot write '" + path.string() + "': the image is empty");
         return false;
     }
@@ -56,10 +57,15 @@ void Image::Set(int x, int y, Color32 color) {
 }
 
 void Image::Blit(const Image& source, int x, int y) {
-    for (int row = 0; row < source.Height(); ++row) {
-        for (int column = 0; column < source.Width(); ++column) {
-            Set(x + column, y + row, source.At(column, row));
-        }
+    // The part of the source that lands inside this image, copied row by row.
+    const int left = std::max(0, -x);
+    const int right = std::min(source.width(), m_width - x);
+    const int top = std::max(0, -y);
+    const int bottom = std::min(source.height(), m_height - y);
+    for (int row = top; row < bottom; ++row) {
+        const auto from = source.m_pixels.begin() + static_cast<std::ptrdiff_t>(row) * source.width();
+        const auto to = m_pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * m_width + x + left;
+        std::copy(from + left, from + right, to);
     }
 }
 

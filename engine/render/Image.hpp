@@ -21,9 +21,9 @@ public:
     // Writes the image as PNG; returns false (and logs) when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    bool Empty() const { return m_pixels.empty(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_pixels.empty(); }
 
     // Coordinates outside the image read as transparent black and ignore writes.
     Color32 At(int x, int y) const;
@@ -31,8 +31,8 @@ public:
     // Copies `source` with its top-left corner at (x, y); the parts that fall outside are dropped.
     void Blit(const Image& source, int x, int y);
 
-    std::span<const Color32> Pixels() const { return m_pixels; }
-    std::span<Color32> Pixels() { return m_pixels; }
+    std::span<const Color32> pixels() const { return m_pixels; }
+    std::span<Color32> pixels() { return m_pixels; }
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }

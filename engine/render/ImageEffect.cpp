@@ -4,7 +4,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/render/Texture.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -49,16 +48,16 @@ std::optional<LensEffect::Settings> LensSettingsOf(const Material& material) {
 
 } // namespace
 
-bool ImageEffect::SupportsImageEffects() {
+bool ImageEffect::imageEffectsSupported() {
     return Engine::Exists() && Engine::Get().GetSystem<RenderSystem>() != nullptr;
 }
 
-bool ImageEffect::IsShaderSupported(std::string_view shaderName) {
+bool ImageEffect::isShaderSupported(std::string_view shaderName) {
     return FindShader(shaderName) != nullptr;
 }
 
 void ImageEffect::setMaterial(std::shared_ptr<Material> material) {
-    if (material && !IsShaderSupported(material->shaderName())) {
+    if (material && !isShaderSupported(material->shaderName())) {
         Log::Error("The image effect shader '" + material->shaderName() +
                        "' does not exist (use Distortion, ChromaticAberration or Vignette); the frame is "
                        "drawn unchanged",
@@ -76,49 +75,12 @@ void ImageEffect::RenderImage(RenderDevice& device) {
     if (!settings) {
         return;
     }
-    const int width = device.Width();
-    const int height = device.Height();
-    const PixelRect middle = LensEffect::UntouchedArea(*settings, width, height);
-    if (middle == PixelRect{0, 0, width, height}) {
+    const std::array<PixelRect, 4> border =
+        LensEffect::ChangedAreas(*settings, device.width(), device.height());
+    if (std::ranges::all_of(border, &PixelRect::empty)) {
         return;
     }
-    const Image frame = device.ReadFrame();
-    if (frame.Empty()) {
-        return;
-    }
-    // Full-width strips above and below the middle, then its two sides.
-    const int middleBottom = middle.y + middle.height;
-    m_strips[0].area = {0, 0, width, middle.y};
-    m_strips[1].area = {0, middleBottom, width, height - middleBottom};
-    m_strips[2].area = {0, middle.y, middle.x, middle.height};
-    m_strips[3].area = {middle.x + middle.width, middle.y, width - middle.x - middle.width, middle.height};
-    m_drawList.Clear();
-    for (Strip& strip : m_strips) {
-        DrawStrip(strip, *settings, frame);
-    }
-    device.Draw(m_drawList, Affine2D{});
-}
-
-void ImageEffect::DrawStrip(Strip& strip, const LensEffect::Settings& settings, const Image& frame) {
-    const PixelRect& area = strip.area;
-    if (area.Empty()) {
-        return;
-    }
-    if (strip.pixels.Width() != area.width || strip.pixels.Height() != area.height) {
-        strip.pixels = Image(area.width, area.height);
-        strip.texture = Texture::Create(strip.pixels, TextureFilter::Point);
-    }
-    m_lens.Apply(settings, frame, area, strip.pixels);
-    strip.texture->Write(strip.pixels, 0, 0);
-    const auto left = static_cast<float>(area.x);
-    const auto top = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.x + area.width);
-    const auto bottom = static_cast<float>(area.y + area.height);
-    const Color32 white{255, 255, 255, 255};
-    m_drawList.AppendQuad({}, strip.texture.get(), BlendMode::Alpha,
-                          {Vertex{left, top, white, 0.0f, 0.0f}, Vertex{right, top, white, 1.0f, 0.0f},
-                           Vertex{right, bottom, white, 1.0f, 1.0f},
-                           Vertex{left, bottom, white, 0.0f, 1.0f}});
+    device.EditFrame(border, [this, &settings](const FramePixels& frame) { m_lens.Apply(*settings, frame); });
 }
 
 } // namespace engine

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/render/DrawList.hpp"
 #include "engine/render/LensEffect.hpp"
 #include "engine/render/Material.hpp"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
 namespace engine {
 
 class RenderDevice;
-class Texture;
 
 // A full-screen image effect on a camera's object: right after that camera has drawn, the render
 // system hands the frame to the effect, which copies it back through its material (cameras drawn
@@ -25,9 +22,9 @@ class Texture;
 // with the meanings and units of LensEffect::Settings (aberration in pixels of a 720-line frame,
 // intensities and smoothness from 0 to 1); unset properties read 0 or the default shown.
 //
-// SDL's renderer has no shaders, so every shader runs on the CPU on every device: the frame is read
-// back, only the border around the middle that the effect leaves alone is computed, and that border
-// is drawn back over the frame as four strips, each a texture of its own kept from frame to frame.
+// SDL's renderer has no shaders, so every shader runs on the CPU on every device, over the border
+// around the middle that the effect leaves alone: in place in the frame on the software renderer, and
+// elsewhere on a read-back copy whose border is drawn back (see `RenderDevice::EditFrame`).
 //
 // A subclass that tunes its material every frame overrides OnRenderImage.
 class ImageEffect : public Component {
@@ -38,8 +35,8 @@ public:
 
     // Whether frames are drawn that image effects can change: true whenever the running engine has a
     // render system, which every device it can open supports.
-    static bool SupportsImageEffects();
-    static bool IsShaderSupported(std::string_view shaderName);
+    static bool imageEffectsSupported();
+    static bool isShaderSupported(std::string_view shaderName);
 
     const std::shared_ptr<Material>& material() const { return m_material; }
     // A material whose shader does not exist is kept, reported, and draws nothing.
@@ -54,20 +51,8 @@ protected:
     virtual void OnRenderImage() {}
 
 private:
-    // One side of the border: its pixels in the frame, the effect's result there, and the texture that
-    // draws it back. Whole textures are drawn one to one, which SDL's software renderer copies fastest.
-    struct Strip {
-        PixelRect area;
-        Image pixels;
-        std::shared_ptr<Texture> texture;
-    };
-
-    void DrawStrip(Strip& strip, const LensEffect::Settings& settings, const Image& frame);
-
     std::shared_ptr<Material> m_material;
     LensEffect m_lens;
-    std::array<Strip, 4> m_strips;
-    DrawList m_drawList;
 };
 
 } // namespace engine

@@ -16,6 +16,11 @@ constexpr int SHADE_BAND_BITS = 7;
 constexpr int SHADE_BANDS = (2 << FRACTION_BITS >> SHADE_BAND_BITS) + 1;
 constexpr int FULL_BRIGHTNESS = 256;
 constexpr float REFERENCE_LINES = 720.0f;
+// Where the channels of the frames this works on lie: red and blue in the lowest and third byte (either
+// way round), green in the second; the top byte is alpha or nothing, set for an opaque result.
+constexpr std::uint32_t RED_BLUE = 0x00FF00FFu;
+constexpr std::uint32_t GREEN = 0x0000FF00u;
+constexpr std::uint32_t OPAQUE = 0xFF000000u;
 
 float ClampedSmoothness(const LensEffect::Settings& settings) {
     return std::clamp(settings.vignetteSmoothness, 0.01f, 1.0f);
@@ -73,6 +78,7 @@ void LensEffect::Prepare(const Settings& settings, int width, int height) {
     m_prepared = settings;
     m_width = width;
     m_height = height;
+    m_untouched = UntouchedArea(settings, width, height);
     FillAxis(width, m_columnOffset, m_columnSquare);
     FillAxis(height, m_rowOffset, m_rowSquare);
 
@@ -91,52 +97,154 @@ void LensEffect::Prepare(const Settings& settings, int width, int height) {
     }
     // The shift along an axis is shift * distance^2 * offset / sqrt(2), with distance^2 = squared / 2.
     m_shiftScale = std::llround(ShiftAtCorners(settings, height) * 256.0f / (2.0f * 1.41421356f));
+    // The shift grows towards the corners; one more pixel covers the rounding of either sign.
+    m_reach = 1;
+    for (const int x : {0, width - 1}) {
+        for (const int y : {0, height - 1}) {
+            const Shift shift = ShiftAt(x, y);
+            m_reach = std::max({m_reach, std::abs(shift.x) + 1, std::abs(shift.y) + 1});
+        }
+    }
+    BuildRuns();
 }
 
-void LensEffect::Apply(const Settings& settings, const Image& source, const PixelRect& area, Image& target) {
-    ZET_ASSERT(target.Width() == area.width && target.Height() == area.height,
-               "LensEffect::Apply needs a target of the area's size");
-    const int width = source.Width();
-    const int height = source.Height();
-    ZET_ASSERT(area.x >= 0 && area.y >= 0 && area.x + area.width <= width && area.y + area.height <= height,
-               "LensEffect::Apply needs an area inside the source");
-    Prepare(settings, width, height);
-    // Plain pointers and copies: the byte-sized colour stores below may alias anything, so members
-    // and vector storage would otherwise be reloaded for every pixel.
-    const Color32* const from = source.Pixels().data();
-    Color32* to = target.Pixels().data();
-    const std::int32_t* const columnOffsets = m_columnOffset.data();
-    const std::int32_t* const columnSquares = m_columnSquare.data();
-    const std::uint16_t* const shades = m_shade.data();
-    const std::int64_t shiftScale = m_shiftScale;
-    const auto clamped = [width, height](int x, int y) {
-        return static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width +
-               std::clamp(x, 0, width - 1);
-    };
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const std::int32_t rowOffset = m_rowOffset[static_cast<std::size_t>(y)];
-        const std::int32_t rowSquare = m_rowSquare[static_cast<std::size_t>(y)];
-        const std::ptrdiff_t rowStart = static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            const std::int32_t squared = columnSquares[x] + rowSquare;
-            const int shade = shades[squared >> SHADE_BAND_BITS];
-            // 1/256 pixel per unit offset: the offset's 16 fraction bits and the squared distance's cancel.
-            const std::int64_t perOffset = shiftScale * squared;
-            const int shiftX = WholePixels((perOffset * columnOffsets[x]) >> 32);
-            const int shiftY = WholePixels((perOffset * rowOffset) >> 32);
-            const std::ptrdiff_t index = rowStart + x;
-            // Only pixels within the shift of the frame's edges need their taps clamped.
-            const bool inside = static_cast<unsigned>(x + shiftX) < static_cast<unsigned>(width) &&
-                                static_cast<unsigned>(y + shiftY) < static_cast<unsigned>(height) &&
-                                static_cast<unsigned>(x - shiftX) < static_cast<unsigned>(width) &&
-                                static_cast<unsigned>(y - shiftY) < static_cast<unsigned>(height);
-            const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(shiftY) * width + shiftX;
-            const int red = from[inside ? index + step : clamped(x + shiftX, y + shiftY)].r;
-            const int green = from[index].g;
-            const int blue = from[inside ? index - step : clamped(x - shiftX, y - shiftY)].b;
-            *to++ = {static_cast<std::uint8_t>((red * shade) >> 8),
-                     static_cast<std::uint8_t>((green * shade) >> 8),
-                     static_cast<std::uint8_t>((blue * shade) >> 8), 255};
+std::uint32_t LensEffect::Mix::operator()(int x, std::uint32_t red, std::uint32_t green,
+                                          std::uint32_t blue) const {
+    const std::uint32_t shade = shades[(columnSquares[x] + rowSquare) >> SHADE_BAND_BITS];
+    // Red and blue darken in one multiplication: with green's byte between them neither carries into
+    // the other.
+    const std::uint32_t redBlue = (red & redMask) | (blue & blueMask);
+    return (((redBlue * shade) >> 8) & RED_BLUE) | ((((green & GREEN) * shade) >> 8) & GREEN) | OPAQUE;
+}
+
+LensEffect::Shift LensEffect::ShiftAt(int x, int y) const {
+    const std::int64_t perOffset = m_shiftScale * (m_columnSquare[static_cast<std::size_t>(x)] +
+                                                   m_rowSquare[static_cast<std::size_t>(y)]);
+    // 1/256 pixel per unit offset: the offset's 16 fraction bits and the squared distance's cancel.
+    return {WholePixels((perOffset * m_columnOffset[static_cast<std::size_t>(x)]) >> 32),
+            WholePixels((perOffset * m_rowOffset[static_cast<std::size_t>(y)]) >> 32)};
+}
+
+std::array<PixelRect, 4> LensEffect::ChangedAreas(const Settings& settings, int width, int height) {
+    const PixelRect middle = UntouchedArea(settings, width, height);
+    if (middle == PixelRect{0, 0, width, height}) {
+        return {};
+    }
+    const int middleRight = middle.x + middle.width;
+    const int middleBottom = middle.y + middle.height;
+    return {PixelRect{0, 0, width, middle.y}, PixelRect{0, middleBottom, width, height - middleBottom},
+            PixelRect{0, middle.y, middle.x, middle.height},
+            PixelRect{middleRight, middle.y, width - middleRight, middle.height}};
+}
+
+void LensEffect::Apply(const Settings& settings, const FramePixels& frame) {
+    ZET_ASSERT((frame.redMask | frame.blueMask) == RED_BLUE && frame.redMask != frame.blueMask,
+               "LensEffect::Apply needs red and blue in a pixel's lowest and third byte; read other formats "
+               "back as RGBA");
+    Prepare(settings, frame.width, frame.height);
+    if (m_untouched == PixelRect{0, 0, frame.width, frame.height}) {
+        return;
+    }
+    m_ring.resize(static_cast<std::size_t>(2 * m_reach + 1) * static_cast<std::size_t>(frame.width));
+    int kept = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (const int last = std::min(frame.height - 1, y + m_reach); kept <= last; ++kept) {
+            KeepRow(frame, kept);
+        }
+        ApplyRow(frame, y);
+    }
+}
+
+void LensEffect::BuildRuns() {
+    m_runs.clear();
+    m_rowRuns.assign(static_cast<std::size_t>(m_height) + 1, 0);
+    const int middleRight = m_untouched.x + m_untouched.width;
+    const int middleBottom = m_untouched.y + m_untouched.height;
+    for (int y = 0; y < m_height; ++y) {
+        m_rowRuns[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_runs.size());
+        const bool besideMiddle = y >= m_untouched.y && y < middleBottom;
+        const auto addSpan = [this, y](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const Run run = RunAt(x, y);
+                Run* const last = m_runs.empty() || m_rowRuns[static_cast<std::size_t>(y)] == m_runs.size()
+                                      ? nullptr
+                                      : &m_runs.back();
+                if (last != nullptr && last->to == x && last->shiftX == run.shiftX &&
+                    last->shiftY == run.shiftY && last->kind == run.kind) {
+                    ++last->to;
+                } else if (run.kind != RunKind::Unchanged) {
+                    m_runs.push_back(run);
+                }
+            }
+        };
+        addSpan(0, besideMiddle ? m_untouched.x : m_width);
+        if (besideMiddle) {
+            addSpan(middleRight, m_width);
+        }
+    }
+    m_rowRuns[static_cast<std::size_t>(m_height)] = static_cast<std::uint32_t>(m_runs.size());
+}
+
+LensEffect::Run LensEffect::RunAt(int x, int y) const {
+    const Shift shift = ShiftAt(x, y);
+    const std::int32_t squared =
+        m_columnSquare[static_cast<std::size_t>(x)] + m_rowSquare[static_cast<std::size_t>(y)];
+    RunKind kind = RunKind::Inside;
+    if (x + shift.x < 0 || x + shift.x >= m_width || x - shift.x < 0 || x - shift.x >= m_width) {
+        kind = RunKind::AtSide;
+    } else if (shift.x == 0 && shift.y == 0 &&
+               m_shade[static_cast<std::size_t>(squared >> SHADE_BAND_BITS)] == FULL_BRIGHTNESS) {
+        kind = RunKind::Unchanged;
+    }
+    return {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(x + 1),
+            static_cast<std::int16_t>(shift.x), static_cast<std::int16_t>(shift.y), kind};
+}
+
+void LensEffect::KeepRow(const FramePixels& frame, int y) {
+    std::uint32_t* const slot = RingRow(y, frame.width);
+    const std::uint32_t* const source = frame.row(y);
+    // Rows next to a full-width strip are read all along; the others only beside the middle.
+    if (y - m_reach < m_untouched.y || y + m_reach >= m_untouched.y + m_untouched.height) {
+        std::copy_n(source, frame.width, slot);
+        return;
+    }
+    const int leftEnd = std::min(frame.width, m_untouched.x + m_reach);
+    const int rightStart = std::max(0, m_untouched.x + m_untouched.width - m_reach);
+    std::copy_n(source, leftEnd, slot);
+    std::copy(source + rightStart, source + frame.width, slot + rightStart);
+}
+
+std::uint32_t* LensEffect::RingRow(int y, int width) {
+    return m_ring.data() + static_cast<std::ptrdiff_t>(y % (2 * m_reach + 1)) * width;
+}
+
+void LensEffect::ApplyRow(const FramePixels& frame, int y) {
+    // The unchanged rows within reach above and below, clamped to the frame; [m_reach] is row y itself.
+    m_tapRows.resize(static_cast<std::size_t>(2 * m_reach + 1));
+    for (int offset = -m_reach; offset <= m_reach; ++offset) {
+        m_tapRows[static_cast<std::size_t>(offset + m_reach)] =
+            RingRow(std::clamp(y + offset, 0, frame.height - 1), frame.width);
+    }
+    const std::uint32_t* const* const taps = m_tapRows.data() + m_reach;
+    const Run* const first = m_runs.data() + m_rowRuns[static_cast<std::size_t>(y)];
+    const Run* const last = m_runs.data() + m_rowRuns[static_cast<std::size_t>(y) + 1];
+    const Mix mix{m_columnSquare.data(), m_rowSquare[static_cast<std::size_t>(y)], m_shade.data(),
+                  frame.redMask, frame.blueMask};
+    std::uint32_t* const out = frame.row(y);
+    for (const Run* run = first; run != last; ++run) {
+        const std::uint32_t* const reds = taps[run->shiftY];
+        const std::uint32_t* const greens = taps[0];
+        const std::uint32_t* const blues = taps[-run->shiftY];
+        if (run->kind == RunKind::Inside) {
+            for (int x = run->from; x < run->to; ++x) {
+                out[x] = mix(x, reds[x + run->shiftX], greens[x], blues[x - run->shiftX]);
+            }
+        } else {
+            const int lastColumn = frame.width - 1;
+            for (int x = run->from; x < run->to; ++x) {
+                out[x] = mix(x, reds[std::clamp(x + run->shiftX, 0, lastColumn)], greens[x],
+                             blues[std::clamp(x - run->shiftX, 0, lastColumn)]);
+            }
         }
     }
 }

@@ -37,7 +37,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
                                               : Vector3::zero();
 }
 
-Affine2D LineRenderer::PointsToWorld() const {
+Affine2D LineRenderer::pointsToWorld() const {
     return m_useWorldSpace ? Affine2D{} : transform().localToWorld();
 }
 
@@ -46,7 +46,7 @@ Bounds2D LineRenderer::worldBounds() const {
     if (m_positions.size() < 2) {
         return bounds;
     }
-    const Affine2D toWorld = PointsToWorld();
+    const Affine2D toWorld = pointsToWorld();
     for (const Vector3& position : m_positions) {
         bounds.Encapsulate(toWorld.Apply(position));
     }
@@ -56,7 +56,7 @@ Bounds2D LineRenderer::worldBounds() const {
 
 void LineRenderer::Draw(DrawList& drawList, const Bounds2D& /*visibleWorld*/) const {
     std::vector<Vector2> points(m_positions.begin(), m_positions.end());
-    AppendPolyline(drawList, sortKey(), points, m_style, PointsToWorld());
+    AppendPolyline(drawList, sortKey(), points, m_style, pointsToWorld());
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     // An index outside [0, positionCount) is a logged error: the call is ignored / reads the origin.
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
-    void SetPositions(std::vector<Vector3> positions) { m_positions = std::move(positions); }
+    void setPositions(std::vector<Vector3> positions) { m_positions = std::move(positions); }
     const std::vector<Vector3>& positions() const { return m_positions; }
 
     float startWidth() const { return m_style.startWidth; }
@@ -40,7 +40,7 @@ public:
 
 private:
     bool IsIndexValid(int index, const char* operation) const;
-    Affine2D PointsToWorld() const;
+    Affine2D pointsToWorld() const;
 
     std::vector<Vector3> m_positions;
     LineStyle m_style;

@@ -48,13 +48,13 @@ struct ParticleImage {
 };
 
 ParticleImage ImageOf(const std::shared_ptr<const Sprite>& sprite) {
-    if (!sprite || !sprite->texture() || sprite->rect().Empty()) {
+    if (!sprite || !sprite->texture() || sprite->rect().empty()) {
         return {&SoftDot(), 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
     }
     const Texture& texture = *sprite->texture();
     const PixelRect& rect = sprite->rect();
-    const auto width = static_cast<float>(texture.Width());
-    const auto height = static_cast<float>(texture.Height());
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
     return {&texture,
             static_cast<float>(rect.x) / width,
             static_cast<float>(rect.y) / height,
@@ -89,7 +89,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    if (!IsAlive()) {
+    if (!isAlive()) {
         return;
     }
     m_emitting = false;
@@ -212,7 +212,7 @@ void ParticleSystem::EmitOne(const EmissionMoment& moment, const Affine2D& emitt
         particle.position = spawn.position;
         particle.velocity = spawn.direction * speed;
     }
-    Advance(particle, moment.age, SimulationGravity());
+    Advance(particle, moment.age, simulationGravity());
     particle.age = moment.age;
     m_particles.push_back(particle);
 }
@@ -222,7 +222,7 @@ void ParticleSystem::MoveParticles(float deltaTime) {
         particle.age += deltaTime;
         return particle.age >= particle.lifetime;
     });
-    const Vector2 gravity = SimulationGravity();
+    const Vector2 gravity = simulationGravity();
     for (Particle& particle : m_particles) {
         Advance(particle, deltaTime, gravity);
     }
@@ -234,7 +234,7 @@ void ParticleSystem::Advance(Particle& particle, float deltaTime, Vector2 gravit
     particle.position += particle.velocity * deltaTime;
 }
 
-Vector2 ParticleSystem::SimulationGravity() const {
+Vector2 ParticleSystem::simulationGravity() const {
     const Vector2 world{0.0f, -GRAVITY * m_settings.gravityModifier};
     return m_settings.simulationSpace == ParticleSpace::World ? world
                                                               : transform().worldToLocal().ApplyVector(world);
@@ -283,7 +283,7 @@ Color ParticleSystem::CurrentColor(const Particle& particle) const {
 }
 
 Bounds2D ParticleSystem::worldBounds() const {
-    if (m_centres.Empty()) {
+    if (m_centres.empty()) {
         return {};
     }
     const Bounds2D centres = m_settings.simulationSpace == ParticleSpace::World

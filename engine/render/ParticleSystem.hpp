@@ -60,7 +60,7 @@ public:
     void Simulate(float deltaTime);
 
     // Emitting, or particles still alive.
-    bool IsAlive() const { return m_emitting || !m_particles.empty(); }
+    bool isAlive() const { return m_emitting || !m_particles.empty(); }
     bool isEmitting() const { return m_emitting; }
     bool isPaused() const { return m_paused; }
     bool isPlaying() const { return m_emitting && !m_paused; }
@@ -98,7 +98,7 @@ private:
     void MoveParticles(float deltaTime);
     void Advance(Particle& particle, float deltaTime, Vector2 gravity) const;
     // The pull of gravity in the simulation space, units per second squared.
-    Vector2 SimulationGravity() const;
+    Vector2 simulationGravity() const;
     void FinishIfDone();
     void RecomputeBounds();
     // Gives the live particles to a new object that lets them finish, for an emitter being destroyed.

@@ -1,19 +1,14 @@
 #include "engine/render/RenderDevice.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/render/BatchDrawer.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/SoftwareQuads.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <SDL.h>
 
-#include <cstddef>
-
 namespace engine {
-
-static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(Color32, a) == offsetof(SDL_Color, a),
-              "vertex colours are handed to SDL as SDL_Color");
 
 namespace {
 
@@ -78,10 +73,16 @@ RenderDevice::RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     : m_window(window), m_surface(surface), m_renderer(renderer),
       m_textures(std::make_unique<TextureCache>(*renderer)) {
     SDL_RendererInfo info{};
-    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_batches = std::make_unique<BatchDrawer>(*renderer, software);
 }
 
 RenderDevice::~RenderDevice() {
+    for (SDL_Texture* texture : m_writeBack) {
+        SDL_DestroyTexture(texture);
+    }
+    m_batches.reset();
     m_textures.reset();
     SDL_DestroyRenderer(m_renderer);
     if (m_surface != nullptr) {
@@ -93,19 +94,19 @@ RenderDevice::~RenderDevice() {
     }
 }
 
-int RenderDevice::Width() const {
+int RenderDevice::width() const {
     int width = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, nullptr);
     return width;
 }
 
-int RenderDevice::Height() const {
+int RenderDevice::height() const {
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, nullptr, &height);
     return height;
 }
 
-bool RenderDevice::IsFullscreen() const {
+bool RenderDevice::isFullscreen() const {
     return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
@@ -134,30 +135,10 @@ void RenderDevice::Draw(const DrawList& drawList, const Affine2D& toTarget) {
         if (batch.texture != nullptr && texture == nullptr) {
             return;
         }
-        const SDL_BlendMode blend =
-            batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(m_renderer, blend);
-        }
-        std::span<const std::uint32_t> indices = batch.indices;
-        if (m_software) {
-            m_softwareIndices.assign(indices.begin(), indices.end());
-            PairQuadsOnMainDiagonal(batch.vertices, m_softwareIndices);
-            indices = m_softwareIndices;
-        }
-        const Vertex& first = batch.vertices.front();
-        const int result = SDL_RenderGeometryRaw(
-            m_renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-            sizeof(Vertex), &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()), indices.data(),
-            static_cast<int>(indices.size()), sizeof(std::uint32_t));
-        if (result != 0 && !m_drawErrorReported) {
+        if (!m_batches->Draw(batch, texture, m_stats) && !m_drawErrorReported) {
             m_drawErrorReported = true;
             Log::Error(SdlError("Cannot draw triangles"));
         }
-        ++m_stats.batches;
-        m_stats.triangles += static_cast<int>(batch.indices.size() / 3);
     });
 }
 
@@ -170,17 +151,91 @@ void RenderDevice::EndFrame() {
         m_screenshotPath.reset();
     }
     SDL_RenderPresent(m_renderer);
+    m_batches->EndFrame();
     m_textures->ReleaseDead();
 }
 
-Image RenderDevice::ReadFrame() const {
-    Image frame(Width(), Height());
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
-                             frame.Width() * static_cast<int>(sizeof(Color32))) != 0) {
-        Log::Error(SdlError("Cannot read the frame back"));
-        return {};
+SDL_Surface* RenderDevice::SoftwareTarget() const {
+    if (!m_software) {
+        return nullptr;
     }
-    return frame;
+    // A window drawn in software is drawn straight into the window's own surface.
+    return m_window != nullptr ? SDL_GetWindowSurface(m_window) : m_surface;
+}
+
+void RenderDevice::EditFrame(std::span<const PixelRect> changed,
+                             const std::function<void(const FramePixels&)>& edit) {
+    SDL_Surface* const target = SoftwareTarget();
+    const SDL_PixelFormat* const format = target != nullptr ? target->format : nullptr;
+    if (format == nullptr || format->BytesPerPixel != 4 || format->Gmask != 0x0000FF00u ||
+        (format->Rmask | format->Bmask) != 0x00FF00FFu) {
+        EditReadBack(changed, edit);
+        return;
+    }
+    // Whatever SDL still holds back is drawn first.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+        Log::Error(SdlError("Cannot lock the frame for an image effect"));
+        return;
+    }
+    edit({static_cast<std::uint8_t*>(target->pixels), target->pitch, target->w, target->h, format->Rmask,
+          format->Bmask});
+    if (SDL_MUSTLOCK(target)) {
+        SDL_UnlockSurface(target);
+    }
+}
+
+void RenderDevice::EditReadBack(std::span<const PixelRect> changed,
+                                const std::function<void(const FramePixels&)>& edit) {
+    if (!ReadFrameInto(m_readBack)) {
+        return;
+    }
+    const FramePixels pixels = FramePixels::Of(m_readBack);
+    edit(pixels);
+    m_writeBack.resize(std::max(m_writeBack.size(), changed.size()), nullptr);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        const PixelRect& area = changed[i];
+        if (area.empty()) {
+            continue;
+        }
+        SDL_Texture*& texture = m_writeBack[i];
+        int width = 0;
+        int height = 0;
+        if (texture != nullptr && (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+                                   width != area.width || height != area.height)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture == nullptr) {
+            texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        area.width, area.height);
+            if (texture == nullptr) {
+                Log::Error(SdlError("Cannot make a texture to draw an image effect back"));
+                return;
+            }
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+        SDL_UpdateTexture(texture, nullptr, pixels.data + area.y * pixels.pitch + area.x * 4, pixels.pitch);
+        const SDL_Rect where{area.x, area.y, area.width, area.height};
+        SDL_RenderCopy(m_renderer, texture, nullptr, &where);
+    }
+}
+
+Image RenderDevice::ReadFrame() const {
+    Image frame;
+    return ReadFrameInto(frame) ? frame : Image{};
+}
+
+bool RenderDevice::ReadFrameInto(Image& frame) const {
+    if (frame.width() != width() || frame.height() != height()) {
+        frame = Image(width(), height());
+    }
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
+                             frame.width() * static_cast<int>(sizeof(Color32))) != 0) {
+        Log::Error(SdlError("Cannot read the frame back"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace engine

@@ -13,12 +13,12 @@ namespace engine {
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : m_device(std::move(device)) {
     ZET_ASSERT(m_device,
                "RenderSystem needs a device: check RenderDevice::OpenWindow / CreateHeadless succeeded");
-    Screen::SetSize(m_device->Width(), m_device->Height());
+    Screen::SetSize(m_device->width(), m_device->height());
 }
 
 void RenderSystem::Render() {
-    Screen::SetSize(m_device->Width(), m_device->Height());
-    if (m_device->IsHeadless() && !m_drawEveryFrame && !m_device->ScreenshotRequested()) {
+    Screen::SetSize(m_device->width(), m_device->height());
+    if (m_device->isHeadless() && !m_drawEveryFrame && !m_device->isScreenshotRequested()) {
         return;
     }
     std::vector<Camera*> cameras;
@@ -42,14 +42,14 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         m_device->Clear(camera.backgroundColor());
     }
     const CameraView view = camera.view();
-    const Bounds2D visible = view.WorldBounds();
+    const Bounds2D visible = view.worldBounds();
     m_drawList.Clear();
     for (const Renderer* renderer : Renderer::all()) {
         if (renderer->isActiveAndEnabled() && renderer->worldBounds().Overlaps(visible)) {
             renderer->Draw(m_drawList, visible);
         }
     }
-    m_device->Draw(m_drawList, view.WorldToTarget());
+    m_device->Draw(m_drawList, view.worldToTarget());
     for (ImageEffect* effect : camera.gameObject().GetComponents<ImageEffect>()) {
         if (effect->isActiveAndEnabled()) {
             effect->RenderImage(*m_device);

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareQuads.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -10,9 +11,15 @@ bool IsAxisAligned(const Vertex& from, const Vertex& to) {
     return from.x == to.x || from.y == to.y;
 }
 
+// Down to the pixel edge at or before it, where SDL's own cut puts the rectangle's top-left corner.
+void SnapToPixelEdge(Vertex& corner) {
+    corner.x = std::floor(corner.x);
+    corner.y = std::floor(corner.y);
+}
+
 } // namespace
 
-void PairQuadsOnMainDiagonal(std::span<const Vertex> vertices, std::span<std::uint32_t> indices) {
+void FitQuadsToSoftwareRenderer(std::span<Vertex> vertices, std::span<std::uint32_t> indices) {
     std::size_t i = 0;
     while (i + 6 <= indices.size()) {
         const std::uint32_t a = indices[i];
@@ -23,15 +30,20 @@ void PairQuadsOnMainDiagonal(std::span<const Vertex> vertices, std::span<std::ui
             i += 3;
             continue;
         }
-        const Vertex& va = vertices[a];
-        const Vertex& vb = vertices[b];
-        const Vertex& vc = vertices[c];
-        const Vertex& vd = vertices[d];
+        Vertex& va = vertices[a];
+        Vertex& vb = vertices[b];
+        Vertex& vc = vertices[c];
+        Vertex& vd = vertices[d];
         const bool rectangle =
             IsAxisAligned(va, vb) && IsAxisAligned(vb, vc) && IsAxisAligned(vc, vd) && IsAxisAligned(vd, va);
-        if (rectangle && (vc.x - va.x) * (vc.y - va.y) < 0.0f) {
-            const std::uint32_t repaired[6] = {b, c, d, b, d, a};
-            std::ranges::copy(repaired, indices.begin() + static_cast<std::ptrdiff_t>(i));
+        if (rectangle) {
+            for (Vertex* corner : {&va, &vb, &vc, &vd}) {
+                SnapToPixelEdge(*corner);
+            }
+            if ((vc.x - va.x) * (vc.y - va.y) < 0.0f) {
+                const std::uint32_t repaired[6] = {b, c, d, b, d, a};
+                std::ranges::copy(repaired, indices.begin() + static_cast<std::ptrdiff_t>(i));
+            }
         }
         i += 6;
     }

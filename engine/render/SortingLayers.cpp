@@ -32,7 +32,7 @@ const std::vector<std::string>& SortingLayers::names() {
     return Names();
 }
 
-void SortingLayers::SetNames(std::vector<std::string> names) {
+void SortingLayers::setNames(std::vector<std::string> names) {
     if (std::ranges::find(names, DEFAULT) == names.end()) {
         names.insert(names.begin(), std::string(DEFAULT));
     }

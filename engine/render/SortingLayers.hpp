@@ -14,7 +14,7 @@ public:
 
     static const std::vector<std::string>& names();
     // "Default" is put first when the list lacks it, so every renderer keeps a layer.
-    static void SetNames(std::vector<std::string> names);
+    static void setNames(std::vector<std::string> names);
     // An unknown name is reported once (a warning) and sorts as "Default".
     static int IndexOf(std::string_view name);
 };

@@ -15,10 +15,10 @@ PixelRect ClampToTexture(PixelRect rect, const Texture* texture) {
     if (texture == nullptr) {
         return {};
     }
-    const int left = std::clamp(rect.x, 0, texture->Width());
-    const int top = std::clamp(rect.y, 0, texture->Height());
-    const int right = std::clamp(rect.x + std::max(rect.width, 0), left, texture->Width());
-    const int bottom = std::clamp(rect.y + std::max(rect.height, 0), top, texture->Height());
+    const int left = std::clamp(rect.x, 0, texture->width());
+    const int top = std::clamp(rect.y, 0, texture->height());
+    const int right = std::clamp(rect.x + std::max(rect.width, 0), left, texture->width());
+    const int bottom = std::clamp(rect.y + std::max(rect.height, 0), top, texture->height());
     return {left, top, right - left, bottom - top};
 }
 
@@ -47,7 +47,7 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, PixelRect rec
 
 std::shared_ptr<const Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture> texture,
                                              Vector2 pivot, float pixelsPerUnit) {
-    const PixelRect whole{0, 0, texture ? texture->Width() : 0, texture ? texture->Height() : 0};
+    const PixelRect whole{0, 0, texture ? texture->width() : 0, texture ? texture->height() : 0};
     return std::make_shared<const Sprite>(std::move(name), std::move(texture), whole, pivot, pixelsPerUnit);
 }
 

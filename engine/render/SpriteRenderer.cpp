@@ -7,32 +7,32 @@
 
 namespace engine {
 
-Affine2D SpriteRenderer::LocalToWorld() const {
+Affine2D SpriteRenderer::localToWorld() const {
     return transform().localToWorld() *
            Affine2D{m_flipX ? -1.0f : 1.0f, 0.0f, 0.0f, m_flipY ? -1.0f : 1.0f, 0.0f, 0.0f};
 }
 
-bool SpriteRenderer::HasImage() const {
-    return m_sprite && m_sprite->texture() && !m_sprite->rect().Empty();
+bool SpriteRenderer::hasImage() const {
+    return m_sprite && m_sprite->texture() && !m_sprite->rect().empty();
 }
 
 Bounds2D SpriteRenderer::worldBounds() const {
-    return HasImage() ? m_sprite->localBounds().Transformed(LocalToWorld()) : Bounds2D{};
+    return hasImage() ? m_sprite->localBounds().Transformed(localToWorld()) : Bounds2D{};
 }
 
 void SpriteRenderer::Draw(DrawList& drawList, const Bounds2D& /*visibleWorld*/) const {
-    if (!HasImage()) {
+    if (!hasImage()) {
         return;
     }
     const Texture& texture = *m_sprite->texture();
     const PixelRect& rect = m_sprite->rect();
-    const float u0 = static_cast<float>(rect.x) / static_cast<float>(texture.Width());
-    const float v0 = static_cast<float>(rect.y) / static_cast<float>(texture.Height());
-    const float u1 = static_cast<float>(rect.x + rect.width) / static_cast<float>(texture.Width());
-    const float v1 = static_cast<float>(rect.y + rect.height) / static_cast<float>(texture.Height());
+    const float u0 = static_cast<float>(rect.x) / static_cast<float>(texture.width());
+    const float v0 = static_cast<float>(rect.y) / static_cast<float>(texture.height());
+    const float u1 = static_cast<float>(rect.x + rect.width) / static_cast<float>(texture.width());
+    const float v1 = static_cast<float>(rect.y + rect.height) / static_cast<float>(texture.height());
 
     const Bounds2D local = m_sprite->localBounds();
-    const Affine2D toWorld = LocalToWorld();
+    const Affine2D toWorld = localToWorld();
     const Color32 color = Color32::From(m_color);
     const Vector2 topLeft = toWorld.Apply({local.min.x, local.max.y});
     const Vector2 topRight = toWorld.Apply(local.max);

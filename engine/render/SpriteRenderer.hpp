@@ -27,9 +27,9 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
-    bool HasImage() const;
+    bool hasImage() const;
     // The object's transform with the flips applied first, so they mirror about the pivot.
-    Affine2D LocalToWorld() const;
+    Affine2D localToWorld() const;
 
     std::shared_ptr<const Sprite> m_sprite;
     Color m_color = Color::white();

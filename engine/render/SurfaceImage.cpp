@@ -20,7 +20,7 @@ Image ImageFromSurface(SDL_Surface& surface) {
     Image image(rgba->w, rgba->h);
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * sizeof(Color32);
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    auto* target = reinterpret_cast<std::uint8_t*>(image.Pixels().data());
+    auto* target = reinterpret_cast<std::uint8_t*>(image.pixels().data());
     for (int row = 0; row < rgba->h; ++row) {
         std::memcpy(target + row * rowBytes, source + row * rgba->pitch, rowBytes);
     }

@@ -1,9 +1,9 @@
 #include "engine/render/TextLayout.hpp"
 
+#include "engine/core/Utf8.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/render/Utf8.hpp"
 
 #include <algorithm>
 
@@ -49,22 +49,20 @@ float AlignmentFraction(TextAlignment alignment) {
 } // namespace
 
 TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style)
-    : m_atlas(font.Atlas().get()) {
+    : m_atlas(font.atlas().get()) {
     std::u32string text = DecodeUtf8(utf8);
     std::erase(text, U'\r');
     const std::vector<Line> lines = SplitLines(font, text);
 
-    const float lineStep = static_cast<float>(font.LineHeight()) * style.lineSpacing;
+    const float lineStep = static_cast<float>(font.lineHeight()) * style.lineSpacing;
     float width = 0.0f;
     for (const Line& line : lines) {
         width = std::max(width, line.width);
     }
-    m_size = {width, lineStep * static_cast<float>(lines.size() - 1) + static_cast<float>(font.Height())};
+    m_size = {width, lineStep * static_cast<float>(lines.size() - 1) + static_cast<float>(font.height())};
     const Vector2 anchor = AnchorFraction(style.anchor);
     const Vector2 origin{-anchor.x * m_size.x, anchor.y * m_size.y};
 
-    const float atlasWidth = static_cast<float>(font.Atlas()->Width());
-    const float atlasHeight = static_cast<float>(font.Atlas()->Height());
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const Line& line = lines[row];
         float penX = origin.x + (width - line.width) * AlignmentFraction(style.alignment);
@@ -77,13 +75,10 @@ TextLayout::TextLayout(Font& font, std::string_view utf8, const TextStyle& style
             previous = codePoint;
             const Font::Glyph& glyph = font.GetGlyph(codePoint);
             const PixelRect& rect = glyph.atlasRect;
-            if (!rect.Empty()) {
+            if (!rect.empty()) {
                 m_quads.push_back({{penX, top - static_cast<float>(rect.height)},
                                    {penX + static_cast<float>(rect.width), top},
-                                   static_cast<float>(rect.x) / atlasWidth,
-                                   static_cast<float>(rect.y) / atlasHeight,
-                                   static_cast<float>(rect.x + rect.width) / atlasWidth,
-                                   static_cast<float>(rect.y + rect.height) / atlasHeight});
+                                   rect});
             }
             penX += static_cast<float>(glyph.advance);
         }
@@ -95,11 +90,18 @@ void TextLayout::AppendTo(DrawList& drawList, SortKey key, const Affine2D& trans
         return;
     }
     const std::span<Vertex> vertices = drawList.AllocateQuads(key, m_atlas, BlendMode::Alpha, m_quads.size());
+    const auto atlasWidth = static_cast<float>(m_atlas->width());
+    const auto atlasHeight = static_cast<float>(m_atlas->height());
     for (std::size_t i = 0; i < m_quads.size(); ++i) {
         const GlyphQuad& quad = m_quads[i];
+        const PixelRect& rect = quad.atlasRect;
         const Vector2 corners[4] = {{quad.min.x, quad.max.y}, quad.max, {quad.max.x, quad.min.y}, quad.min};
-        const float u[4] = {quad.u0, quad.u1, quad.u1, quad.u0};
-        const float v[4] = {quad.v0, quad.v0, quad.v1, quad.v1};
+        const float u0 = static_cast<float>(rect.x) / atlasWidth;
+        const float u1 = static_cast<float>(rect.x + rect.width) / atlasWidth;
+        const float v0 = static_cast<float>(rect.y) / atlasHeight;
+        const float v1 = static_cast<float>(rect.y + rect.height) / atlasHeight;
+        const float u[4] = {u0, u1, u1, u0};
+        const float v[4] = {v0, v0, v1, v1};
         for (std::size_t k = 0; k < 4; ++k) {
             const Vector2 position = transform.Apply(corners[k]);
             vertices[i * 4 + k] = {position.x, position.y, color, u[k], v[k]};

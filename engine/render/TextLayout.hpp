@@ -2,6 +2,7 @@
 
 #include "engine/core/Affine2D.hpp"
 #include "engine/render/Color32.hpp"
+#include "engine/render/PixelRect.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -42,17 +43,17 @@ struct TextStyle {
 class TextLayout {
 public:
     struct GlyphQuad {
-        Vector2 min;          // bottom-left, font pixels
-        Vector2 max;          // top-right
-        float u0, v0, u1, v1; // atlas coordinates of the top-left and bottom-right corners
+        Vector2 min;         // bottom-left, font pixels
+        Vector2 max;         // top-right
+        PixelRect atlasRect; // the glyph's image in the font's atlas, which may grow after the layout
     };
 
     TextLayout() = default;
     TextLayout(Font& font, std::string_view utf8, const TextStyle& style);
 
-    const std::vector<GlyphQuad>& Quads() const { return m_quads; }
+    const std::vector<GlyphQuad>& quads() const { return m_quads; }
     // The box around all lines, in font pixels.
-    Vector2 Size() const { return m_size; }
+    Vector2 size() const { return m_size; }
     // Appends the glyphs in `color`, with `transform` taking font pixels into the draw list's space.
     void AppendTo(DrawList& drawList, SortKey key, const Affine2D& transform, Color32 color) const;
 

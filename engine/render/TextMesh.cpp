@@ -56,26 +56,26 @@ const TextLayout& TextMesh::Layout() const {
     return m_layout;
 }
 
-Affine2D TextMesh::LayoutToWorld() const {
+Affine2D TextMesh::layoutToWorld() const {
     const Font* font = UsedFont();
     // A font of another pixel size than `fontSize` is scaled so the text keeps the size asked for.
     const float fontScale =
-        font != nullptr ? static_cast<float>(m_fontSize) / static_cast<float>(font->PixelSize()) : 1.0f;
+        font != nullptr ? static_cast<float>(m_fontSize) / static_cast<float>(font->pixelSize()) : 1.0f;
     const float scale = m_characterSize * WORLD_UNITS_PER_FONT_PIXEL * fontScale;
     return transform().localToWorld() * Affine2D{scale, 0.0f, 0.0f, scale, 0.0f, 0.0f};
 }
 
 Bounds2D TextMesh::worldBounds() const {
     Bounds2D local;
-    for (const TextLayout::GlyphQuad& quad : Layout().Quads()) {
+    for (const TextLayout::GlyphQuad& quad : Layout().quads()) {
         local.Encapsulate(quad.min);
         local.Encapsulate(quad.max);
     }
-    return local.Transformed(LayoutToWorld());
+    return local.Transformed(layoutToWorld());
 }
 
 void TextMesh::Draw(DrawList& drawList, const Bounds2D& /*visibleWorld*/) const {
-    Layout().AppendTo(drawList, sortKey(), LayoutToWorld(), Color32::From(m_color));
+    Layout().AppendTo(drawList, sortKey(), layoutToWorld(), Color32::From(m_color));
 }
 
 void TextMesh::Describe(nlohmann::json& out) const {

@@ -44,7 +44,7 @@ private:
     Font* UsedFont() const;
     const TextLayout& Layout() const;
     // Font pixels (y up, origin at the anchor) to world units.
-    Affine2D LayoutToWorld() const;
+    Affine2D layoutToWorld() const;
 
     std::string m_text;
     std::shared_ptr<Font> m_font;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.hpp"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -25,6 +26,13 @@ Texture::Texture(Token, Image pixels, TextureFilter filter)
 
 void Texture::Write(const Image& source, int x, int y) {
     m_pixels.Blit(source, x, y);
+    ++m_version;
+}
+
+void Texture::Grow(int width, int height, Color32 fill) {
+    Image grown(std::max(width, m_pixels.width()), std::max(height, m_pixels.height()), fill);
+    grown.Blit(m_pixels, 0, 0);
+    m_pixels = std::move(grown);
     ++m_version;
 }
 

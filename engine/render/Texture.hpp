@@ -25,18 +25,21 @@ public:
 
     Texture(Token, Image pixels, TextureFilter filter);
 
-    int Width() const { return m_pixels.Width(); }
-    int Height() const { return m_pixels.Height(); }
-    const Image& Pixels() const { return m_pixels; }
-    TextureFilter Filter() const { return m_filter; }
+    int width() const { return m_pixels.width(); }
+    int height() const { return m_pixels.height(); }
+    const Image& pixels() const { return m_pixels; }
+    TextureFilter filter() const { return m_filter; }
 
     // Unique for the run and never reused, unlike the address of a texture that has died.
-    std::uint64_t Id() const { return m_id; }
+    std::uint64_t id() const { return m_id; }
     // Counts changes to the pixels; devices re-upload when it moves on.
-    std::uint64_t Version() const { return m_version; }
+    std::uint64_t version() const { return m_version; }
 
     // Copies `source` into the pixels with its top-left corner at (x, y).
     void Write(const Image& source, int x, int y);
+    // Makes the texture `width` x `height` (no smaller than it is), its pixels kept at the top-left and
+    // the new ones `fill`.
+    void Grow(int width, int height, Color32 fill);
 
 private:
     Image m_pixels;

@@ -20,42 +20,42 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
-    auto [position, inserted] = m_entries.try_emplace(texture.Id());
+    auto [position, inserted] = m_entries.try_emplace(texture.id());
     Entry& entry = position->second;
     if (inserted) {
         entry.owner = texture.weak_from_this();
         Upload(texture, entry);
-    } else if (entry.version != texture.Version()) {
+    } else if (entry.version != texture.version()) {
         Upload(texture, entry);
     }
     return entry.handle;
 }
 
 void TextureCache::Upload(const Texture& texture, Entry& entry) {
-    entry.version = texture.Version();
+    entry.version = texture.version();
     int width = 0;
     int height = 0;
     if (entry.handle != nullptr) {
         SDL_QueryTexture(entry.handle, nullptr, nullptr, &width, &height);
     }
-    if (entry.handle != nullptr && (width != texture.Width() || height != texture.Height())) {
+    if (entry.handle != nullptr && (width != texture.width() || height != texture.height())) {
         SDL_DestroyTexture(entry.handle);
         entry.handle = nullptr;
     }
     if (entry.handle == nullptr) {
         entry.handle = SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture.Width(), texture.Height());
+                                         texture.width(), texture.height());
         if (entry.handle == nullptr) {
-            Log::Error("Cannot create a " + std::to_string(texture.Width()) + "x" +
-                       std::to_string(texture.Height()) + " texture: " + SDL_GetError());
+            Log::Error("Cannot create a " + std::to_string(texture.width()) + "x" +
+                       std::to_string(texture.height()) + " texture: " + SDL_GetError());
             return;
         }
-        SDL_SetTextureScaleMode(entry.handle, texture.Filter() == TextureFilter::Linear
+        SDL_SetTextureScaleMode(entry.handle, texture.filter() == TextureFilter::Linear
                                                   ? SDL_ScaleModeLinear
                                                   : SDL_ScaleModeNearest);
     }
-    const int pitch = texture.Width() * static_cast<int>(sizeof(Color32));
-    if (SDL_UpdateTexture(entry.handle, nullptr, texture.Pixels().Pixels().data(), pitch) != 0) {
+    const int pitch = texture.width() * static_cast<int>(sizeof(Color32));
+    if (SDL_UpdateTexture(entry.handle, nullptr, texture.pixels().pixels().data(), pitch) != 0) {
         Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/skeleton/AnimationJson.hpp"
 
-#include "engine/skeleton/JsonFieldReader.hpp"
+#include "engine/core/JsonReader.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +25,7 @@ constexpr PropertyField BONE_PROPERTIES[] = {{"rotate", BoneProperty::Rotate, 0.
 // Reads one animation, reporting faults as "animation '<name>' ...".
 class AnimationFile {
 public:
-    AnimationFile(const std::string& name, const SkeletonData& data, const JsonFieldReader& fields)
+    AnimationFile(const std::string& name, const SkeletonData& data, const JsonReader& fields)
         : m_where("animation '" + name + "'"), m_data(data), m_fields(fields) {}
 
     std::vector<BoneTimeline> ReadBones(const json& value) const;
@@ -43,22 +43,23 @@ private:
 
     std::string m_where;
     const SkeletonData& m_data;
-    const JsonFieldReader& m_fields;
+    const JsonReader& m_fields;
 };
 
 Curve AnimationFile::ReadCurve(const json& key, const std::string& where) const {
-    const auto curve = key.find("curve");
-    if (curve == key.end() || curve->is_null()) {
+    const json* curve = m_fields.Find(key, "curve");
+    if (curve == nullptr) {
         return Curve::Linear();
     }
     if (curve->is_string()) {
         if (const auto named = Curve::Named(curve->get<std::string>())) {
             return *named;
         }
-    } else if (curve->is_array() && curve->size() == 4 &&
-               std::ranges::all_of(*curve, [](const json& handle) { return handle.is_number(); })) {
-        return Curve::Bezier((*curve)[0].get<float>(), (*curve)[1].get<float>(), (*curve)[2].get<float>(),
-                             (*curve)[3].get<float>());
+    } else if (curve->is_array() && curve->size() == 4 && std::ranges::all_of(*curve, [](const json& handle) {
+                   return JsonReader::AsFloat(handle).has_value();
+               })) {
+        const auto handle = [curve](std::size_t i) { return *JsonReader::AsFloat((*curve)[i]); };
+        return Curve::Bezier(handle(0), handle(1), handle(2), handle(3));
     }
     m_fields.Error(where +
                    ": 'curve' should be \"linear\", \"stepped\", \"easeIn\", \"easeOut\", \"easeInOut\" or "
@@ -75,12 +76,12 @@ std::vector<BoneKey> AnimationFile::ReadBoneKeys(const json& keys, const Propert
             continue;
         }
         BoneKey read;
-        read.time = std::max(m_fields.Number(key, "time", 0.0f, where), 0.0f);
+        read.time = std::max(m_fields.Float(key, "time", 0.0f, where), 0.0f);
         if (field.property == BoneProperty::Rotate) {
-            read.value.x = m_fields.Number(key, "angle", field.defaultValue, where);
+            read.value.x = m_fields.Float(key, "angle", field.defaultValue, where);
         } else {
-            read.value = {m_fields.Number(key, "x", field.defaultValue, where),
-                          m_fields.Number(key, "y", field.defaultValue, where)};
+            read.value = {m_fields.Float(key, "x", field.defaultValue, where),
+                          m_fields.Float(key, "y", field.defaultValue, where)};
         }
         read.curve = ReadCurve(key, where);
         result.push_back(read);
@@ -133,34 +134,34 @@ std::vector<BoneTimeline> AnimationFile::ReadBones(const json& value) const {
 std::vector<AttachmentTimeline> AnimationFile::ReadSlots(const json& value) const {
     std::vector<AttachmentTimeline> timelines;
     const auto find = [this](const std::string& name) { return m_data.FindSlot(name); };
-    ForEachNamed(
-        value, "slots", "slot", find,
-        [&](const SlotData& slot, const std::string& where, const json& timelinesOfSlot) {
-            const json* keys = m_fields.Array(timelinesOfSlot, "attachment", where);
-            if (keys == nullptr) {
-                return;
-            }
-            std::vector<AttachmentKey> read;
-            for (const json& key : *keys) {
-                AttachmentKey attachmentKey{std::max(m_fields.Number(key, "time", 0.0f, where), 0.0f),
-                                            m_fields.String(key, "name", "", where)};
-                if (!attachmentKey.name.empty() && !m_data.AnySkinHas(slot.index, attachmentKey.name)) {
-                    m_fields.Error(where + " names a missing attachment '" + attachmentKey.name +
-                                   "'; the key is left out");
-                    continue;
-                }
-                read.push_back(std::move(attachmentKey));
-            }
-            if (!read.empty()) {
-                timelines.emplace_back(slot.index, std::move(read));
-            }
-        });
+    ForEachNamed(value, "slots", "slot", find,
+                 [&](const SlotData& slot, const std::string& where, const json& timelinesOfSlot) {
+                     const json* keys = m_fields.List(timelinesOfSlot, "attachment", where);
+                     if (keys == nullptr) {
+                         return;
+                     }
+                     std::vector<AttachmentKey> read;
+                     for (const json& key : *keys) {
+                         AttachmentKey attachmentKey{std::max(m_fields.Float(key, "time", 0.0f, where), 0.0f),
+                                                     m_fields.String(key, "name", "", where)};
+                         if (!attachmentKey.name.empty() &&
+                             !m_data.AnySkinHas(slot.index, attachmentKey.name)) {
+                             m_fields.Error(where + " names a missing attachment '" + attachmentKey.name +
+                                            "'; the key is left out");
+                             continue;
+                         }
+                         read.push_back(std::move(attachmentKey));
+                     }
+                     if (!read.empty()) {
+                         timelines.emplace_back(slot.index, std::move(read));
+                     }
+                 });
     return timelines;
 }
 
 std::vector<AnimationEvent> AnimationFile::ReadEvents(const json& value) const {
     std::vector<AnimationEvent> events;
-    const json* keys = m_fields.Array(value, "events", m_where);
+    const json* keys = m_fields.List(value, "events", m_where);
     if (keys == nullptr) {
         return events;
     }
@@ -172,9 +173,9 @@ std::vector<AnimationEvent> AnimationFile::ReadEvents(const json& value) const {
             continue;
         }
         const std::string where = m_where + " event '" + name + "'";
-        events.push_back({data, std::max(m_fields.Number(key, "time", 0.0f, where), 0.0f),
-                          m_fields.Integer(key, "int", data->intValue, where),
-                          m_fields.Number(key, "float", data->floatValue, where),
+        events.push_back({data, std::max(m_fields.Float(key, "time", 0.0f, where), 0.0f),
+                          m_fields.Int(key, "int", data->intValue, where),
+                          m_fields.Float(key, "float", data->floatValue, where),
                           m_fields.String(key, "string", data->stringValue, where)});
     }
     return events;
@@ -183,7 +184,7 @@ std::vector<AnimationEvent> AnimationFile::ReadEvents(const json& value) const {
 } // namespace
 
 Animation AnimationJson::Read(const std::string& name, const json& value, const SkeletonData& data,
-                              const JsonFieldReader& fields) {
+                              const JsonReader& fields) {
     const AnimationFile file(name, data, fields);
     auto bones = file.ReadBones(value);
     auto slots = file.ReadSlots(value);
@@ -195,7 +196,7 @@ Animation AnimationJson::Read(const std::string& name, const json& value, const 
     for (const AttachmentTimeline& timeline : slots) {
         lastKey = std::max(lastKey, timeline.lastKeyTime());
     }
-    const float duration = fields.Number(value, "duration", lastKey, "animation '" + name + "'");
+    const float duration = fields.Float(value, "duration", lastKey, "animation '" + name + "'");
     return Animation(name, duration, std::move(bones), std::move(slots), std::move(events));
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class JsonFieldReader;
+class JsonReader;
 class SkeletonData;
 
 // Reads one animation of a skeleton file (the format is described with `SkeletonJson`) against the
@@ -17,7 +17,7 @@ class SkeletonData;
 class AnimationJson {
 public:
     static Animation Read(const std::string& name, const nlohmann::json& value, const SkeletonData& data,
-                          const JsonFieldReader& fields);
+                          const JsonReader& fields);
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/skeleton/SkeletonAtlas.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/render/AtlasPacker.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/skeleton/JsonFieldReader.hpp"
 #include "engine/skeleton/RegionAttachment.hpp"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ bool PlaceAll(const std::vector<PackedImage*>& tallestFirst, int size) {
     AtlasPacker packer(size, size, PADDING);
     bool allPlaced = true;
     for (PackedImage* image : tallestFirst) {
-        const auto rect = packer.Place(image->pixels.Width(), image->pixels.Height());
+        const auto rect = packer.Place(image->pixels.width(), image->pixels.height());
         image->rect = rect.value_or(PixelRect{});
         allPlaced = allPlaced && rect.has_value();
     }
@@ -42,12 +42,12 @@ std::optional<Image> SkeletonAtlas::BakedImages(std::string_view imageName) {
     if (!sprite) {
         return std::nullopt;
     }
-    return sprite->texture()->Pixels();
+    return sprite->texture()->pixels();
 }
 
 std::shared_ptr<Texture>
 SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attachments,
-                    const RegionImageSource& images, const JsonFieldReader& report) {
+                    const RegionImageSource& images, const JsonReader& report) {
     std::map<std::string, PackedImage, std::less<>> loaded;
     for (const auto& attachment : attachments) {
         const std::string& name = attachment->imageName();
@@ -55,7 +55,7 @@ SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attach
             continue;
         }
         auto pixels = images(name);
-        if (!pixels || pixels->Empty()) {
+        if (!pixels || pixels->empty()) {
             report.Error("attachment '" + attachment->name() + "': image '" + name + "' could not be loaded");
             continue;
         }
@@ -70,7 +70,7 @@ SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attach
         tallestFirst.push_back(&image);
     }
     std::ranges::stable_sort(tallestFirst, std::greater{},
-                             [](const PackedImage* image) { return image->pixels.Height(); });
+                             [](const PackedImage* image) { return image->pixels.height(); });
     int size = SMALLEST_SHEET;
     while (!PlaceAll(tallestFirst, size) && size < LARGEST_SHEET) {
         size *= 2;
@@ -78,7 +78,7 @@ SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attach
 
     Image sheet(size, size);
     for (const auto& [name, image] : loaded) {
-        if (image.rect.Empty()) {
+        if (image.rect.empty()) {
             report.Error("image '" + name + "' does not fit a " + std::to_string(LARGEST_SHEET) +
                          " pixel atlas");
             continue;
@@ -88,7 +88,7 @@ SkeletonAtlas::Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attach
     const float extent = static_cast<float>(size);
     for (const auto& attachment : attachments) {
         const auto found = loaded.find(attachment->imageName());
-        if (found == loaded.end() || found->second.rect.Empty()) {
+        if (found == loaded.end() || found->second.rect.empty()) {
             continue;
         }
         const PixelRect& rect = found->second.rect;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class JsonFieldReader;
+class JsonReader;
 class RegionAttachment;
 class Texture;
 
@@ -29,7 +29,7 @@ public:
     // that does not fit the largest sheet, is reported through `report` and its attachments keep no
     // region. None when no image loaded at all.
     static std::shared_ptr<Texture> Pack(const std::vector<std::shared_ptr<RegionAttachment>>& attachments,
-                                         const RegionImageSource& images, const JsonFieldReader& report);
+                                         const RegionImageSource& images, const JsonReader& report);
 };
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/skeleton/SkeletonJson.hpp"
 
+#include "engine/core/Color.hpp"
+#include "engine/core/JsonReader.hpp"
 #include "engine/skeleton/AnimationJson.hpp"
-#include "engine/skeleton/JsonFieldReader.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +18,38 @@ std::string Quoted(std::string_view kind, std::string_view name) {
     return std::string(kind) + " '" + std::string(name) + "'";
 }
 
+// The reader of one skeleton file: a missing or null field gives its default, a field of the wrong
+// type its default and the line "Skeleton '<name>': <element>: '<field>' should be <kind>".
+JsonReader SkeletonFields(const std::string& name) {
+    JsonReader::Options options;
+    options.file = "Skeleton '" + name + "'";
+    options.nullIsAbsent = true;
+    options.wrongKind = [](std::string_view place, std::string_view key, const json&, JsonReader::Kind kind) {
+        static constexpr const char* KINDS[] = {"a whole number", "a finite number", "true or false",
+                                                "a string",       "an object",       "a list"};
+        return std::string(place) + ": '" + std::string(key) + "' should be " + KINDS[static_cast<int>(kind)];
+    };
+    return JsonReader(std::move(options));
+}
+
+// "#RRGGBB" or "#RRGGBBAA"; white when absent or (reported) malformed.
+Color ColorField(const JsonReader& fields, const json& object, const char* key, std::string_view where) {
+    const std::string text = fields.String(object, key, "", where);
+    if (text.empty()) {
+        return Color::white();
+    }
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+        fields.Error(std::string(where) + ": '" + key + "' should be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        return Color::white();
+    }
+    return Color::FromHex(text.c_str());
+}
+
 // One pass over a skeleton file, filling `data` and reporting faults through `fields`.
 class SkeletonFile {
 public:
-    SkeletonFile(SkeletonData& data, const JsonFieldReader& fields) : m_data(data), m_fields(fields) {}
+    SkeletonFile(SkeletonData& data, const JsonReader& fields) : m_data(data), m_fields(fields) {}
 
     void ReadBones(const json& root);
     void ReadSlots(const json& root);
@@ -37,7 +66,7 @@ private:
                                                      std::string_view where);
 
     SkeletonData& m_data;
-    const JsonFieldReader& m_fields;
+    const JsonReader& m_fields;
     std::vector<std::shared_ptr<RegionAttachment>> m_attachments;
 };
 
@@ -57,7 +86,7 @@ std::optional<std::string> SkeletonFile::UniqueName(const json& element, const c
 }
 
 void SkeletonFile::ReadBones(const json& root) {
-    const json* bones = m_fields.Array(root, "bones", "the file");
+    const json* bones = m_fields.List(root, "bones", "the file");
     if (bones == nullptr || bones->empty()) {
         m_fields.Error("has no bones");
         return;
@@ -80,17 +109,17 @@ void SkeletonFile::ReadBones(const json& root) {
                                "' (parents come first); it hangs from the origin");
             }
         }
-        data.length = m_fields.Number(bone, "length", 0.0f, where);
-        data.setup = {m_fields.Number(bone, "x", 0.0f, where), m_fields.Number(bone, "y", 0.0f, where),
-                      m_fields.Number(bone, "rotation", 0.0f, where),
-                      m_fields.Number(bone, "scaleX", 1.0f, where),
-                      m_fields.Number(bone, "scaleY", 1.0f, where)};
+        data.length = m_fields.Float(bone, "length", 0.0f, where);
+        data.setup = {m_fields.Float(bone, "x", 0.0f, where), m_fields.Float(bone, "y", 0.0f, where),
+                      m_fields.Float(bone, "rotation", 0.0f, where),
+                      m_fields.Float(bone, "scaleX", 1.0f, where),
+                      m_fields.Float(bone, "scaleY", 1.0f, where)};
         m_data.AddBone(std::move(data));
     }
 }
 
 void SkeletonFile::ReadSlots(const json& root) {
-    const json* slots = m_fields.Array(root, "slots", "the file");
+    const json* slots = m_fields.List(root, "slots", "the file");
     if (slots == nullptr) {
         return;
     }
@@ -111,7 +140,7 @@ void SkeletonFile::ReadSlots(const json& root) {
         }
         data.bone = boneData->index;
         data.attachmentName = m_fields.String(slot, "attachment", "", where);
-        data.color = m_fields.ColorField(slot, "color", where);
+        data.color = ColorField(m_fields, slot, "color", where);
         m_data.AddSlot(std::move(data));
     }
 }
@@ -119,15 +148,15 @@ void SkeletonFile::ReadSlots(const json& root) {
 std::shared_ptr<RegionAttachment> SkeletonFile::ReadAttachment(const std::string& name, const json& value,
                                                                std::string_view where) {
     RegionPlacement placement;
-    placement.offset = {m_fields.Number(value, "x", 0.0f, where), m_fields.Number(value, "y", 0.0f, where)};
-    placement.rotation = m_fields.Number(value, "rotation", 0.0f, where);
-    placement.scale = {m_fields.Number(value, "scaleX", 1.0f, where),
-                       m_fields.Number(value, "scaleY", 1.0f, where)};
-    placement.size = {m_fields.Number(value, "width", 1.0f, where),
-                      m_fields.Number(value, "height", 1.0f, where)};
+    placement.offset = {m_fields.Float(value, "x", 0.0f, where), m_fields.Float(value, "y", 0.0f, where)};
+    placement.rotation = m_fields.Float(value, "rotation", 0.0f, where);
+    placement.scale = {m_fields.Float(value, "scaleX", 1.0f, where),
+                       m_fields.Float(value, "scaleY", 1.0f, where)};
+    placement.size = {m_fields.Float(value, "width", 1.0f, where),
+                      m_fields.Float(value, "height", 1.0f, where)};
     auto attachment =
         std::make_shared<RegionAttachment>(name, m_fields.String(value, "image", name, where), placement,
-                                           m_fields.ColorField(value, "color", where));
+                                           ColorField(m_fields, value, "color", where));
     m_attachments.push_back(attachment);
     return attachment;
 }
@@ -166,7 +195,7 @@ std::shared_ptr<Skin> SkeletonFile::ReadSkin(const json& skin) {
 }
 
 void SkeletonFile::ReadSkins(const json& root, const RegionImageSource& images) {
-    if (const json* skins = m_fields.Array(root, "skins", "the file")) {
+    if (const json* skins = m_fields.List(root, "skins", "the file")) {
         for (const json& skin : *skins) {
             if (auto read = ReadSkin(skin)) {
                 m_data.AddSkin(std::move(read));
@@ -192,15 +221,15 @@ void SkeletonFile::ReadEvents(const json& root) {
     }
     for (const auto& [name, value] : events->items()) {
         const std::string where = Quoted("event", name);
-        m_data.AddEvent({name, m_fields.Integer(value, "int", 0, where),
-                         m_fields.Number(value, "float", 0.0f, where),
+        m_data.AddEvent({name, m_fields.Int(value, "int", 0, where),
+                         m_fields.Float(value, "float", 0.0f, where),
                          m_fields.String(value, "string", "", where)});
     }
 }
 
-MixSetting ReadMixSetting(const SkeletonData& data, const json& pair, const JsonFieldReader& fields) {
+MixSetting ReadMixSetting(const SkeletonData& data, const json& pair, const JsonReader& fields) {
     MixSetting setting{fields.String(pair, "from", "", "a mix"), fields.String(pair, "to", "", "a mix"),
-                       std::max(fields.Number(pair, "duration", 0.0f, "a mix"), 0.0f)};
+                       std::max(fields.Float(pair, "duration", 0.0f, "a mix"), 0.0f)};
     for (const std::string* name : {&setting.from, &setting.to}) {
         if (data.FindAnimation(*name) == nullptr) {
             fields.Error("a mix names a missing animation '" + *name + "'");
@@ -209,30 +238,31 @@ MixSetting ReadMixSetting(const SkeletonData& data, const json& pair, const Json
     return setting;
 }
 
-void ReadMix(SkeletonData& data, const json& root, const JsonFieldReader& fields) {
+void ReadMix(SkeletonData& data, const json& root, const JsonReader& fields) {
     const json* mix = fields.Object(root, "mix", "the file");
     if (mix == nullptr) {
         return;
     }
     std::vector<MixSetting> mixes;
-    if (const json* pairs = fields.Array(*mix, "pairs", "the mix")) {
+    if (const json* pairs = fields.List(*mix, "pairs", "the mix")) {
         for (const json& pair : *pairs) {
             mixes.push_back(ReadMixSetting(data, pair, fields));
         }
     }
-    data.SetMixes(std::max(fields.Number(*mix, "default", 0.0f, "the mix"), 0.0f), std::move(mixes));
+    data.SetMixes(std::max(fields.Float(*mix, "default", 0.0f, "the mix"), 0.0f), std::move(mixes));
 }
 
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::string name,
                                                  const RegionImageSource& images) {
-    const JsonFieldReader fields("Skeleton '" + name + "'");
-    const json root = json::parse(text, nullptr, false);
-    if (!root.is_object()) {
+    const JsonReader fields = SkeletonFields(name);
+    const ReadResult<json> parsed = JsonReader::ParseObject(text, fields.file());
+    if (!parsed) {
         fields.Error("is not a JSON object");
         return nullptr;
     }
+    const json& root = *parsed;
     auto data = std::make_shared<SkeletonData>(std::move(name));
     SkeletonFile file(*data, fields);
     file.ReadBones(root);

@@ -17,12 +17,12 @@ std::vector<PixelRect> Place(std::span<const Image> images, int size) {
     rects.reserve(images.size());
     for (const Image& image : images) {
         const auto placed =
-            packer.Place(image.Width() + 2 * TileAtlas::EXTRUDE, image.Height() + 2 * TileAtlas::EXTRUDE);
+            packer.Place(image.width() + 2 * TileAtlas::EXTRUDE, image.height() + 2 * TileAtlas::EXTRUDE);
         if (!placed) {
             return {};
         }
         rects.push_back(
-            {placed->x + TileAtlas::EXTRUDE, placed->y + TileAtlas::EXTRUDE, image.Width(), image.Height()});
+            {placed->x + TileAtlas::EXTRUDE, placed->y + TileAtlas::EXTRUDE, image.width(), image.height()});
     }
     return rects;
 }
@@ -48,7 +48,7 @@ std::optional<TileAtlas> TileAtlas::Pack(std::span<const Image> images) {
         }
         Image sheet(size, size);
         for (std::size_t i = 0; i < images.size(); ++i) {
-            if (!images[i].Empty()) {
+            if (!images[i].empty()) {
                 Blit(sheet, images[i], rects[i]);
             }
         }

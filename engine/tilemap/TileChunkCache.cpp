@@ -20,8 +20,8 @@ struct TexturePoint {
 // The image corners shown at the cell's top-left, top-right, bottom-right and bottom-left corners:
 // turned a quarter clockwise first, then mirrored.
 std::array<TexturePoint, 4> CornerCoordinates(const Texture& texture, const PixelRect& rect, TileData value) {
-    const auto width = static_cast<float>(texture.Width());
-    const auto height = static_cast<float>(texture.Height());
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
     const float u0 = static_cast<float>(rect.x) / width;
     const float v0 = static_cast<float>(rect.y) / height;
     const float u1 = static_cast<float>(rect.x + rect.width) / width;
@@ -75,7 +75,7 @@ TileChunkCache TileChunkCache::Build(TileCoord chunk, const TileGrid::Chunk& cel
         if (!tile->carriedTemplate.empty()) {
             cache.m_carried.push_back({cell, tile->carriedTemplate});
         }
-        if (tile->sprite && tile->sprite->texture() && !tile->sprite->rect().Empty()) {
+        if (tile->sprite && tile->sprite->texture() && !tile->sprite->rect().empty()) {
             cache.AddQuad(tile->sprite->texture(), tile->sprite->rect(), column, row, value);
         }
     }

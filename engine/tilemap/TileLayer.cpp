@@ -173,7 +173,7 @@ void TileLayer::ResolveAndCache() {
     m_changedChunks.clear();
     m_localBounds = {};
     for (const auto& [chunk, cache] : m_caches) {
-        if (!cache.bounds().Empty()) {
+        if (!cache.bounds().empty()) {
             m_localBounds.Encapsulate(OriginOf(chunk) + cache.bounds().min);
             m_localBounds.Encapsulate(OriginOf(chunk) + cache.bounds().max);
         }
@@ -241,7 +241,7 @@ Affine2D TileLayer::LocalToWorld(const Bounds2D& visibleWorld) const {
 }
 
 Bounds2D TileLayer::worldBounds() const {
-    if (!m_visible || m_localBounds.Empty()) {
+    if (!m_visible || m_localBounds.empty()) {
         return {};
     }
     if (m_parallaxFactor != Vector2::one()) {

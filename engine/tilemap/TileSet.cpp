@@ -1,5 +1,6 @@
 #include "engine/tilemap/TileSet.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/render/Sprite.hpp"
@@ -21,44 +22,49 @@ struct ImageTile {
     Image pixels;
 };
 
-std::optional<std::uint16_t> TileIdOf(const nlohmann::json& entry, const char* key) {
-    if (!entry.is_object() || !entry.contains(key) || !entry[key].is_number_unsigned()) {
-        return std::nullopt;
-    }
-    const auto id = entry[key].get<std::uint64_t>();
-    if (id >= TileData::NO_TILE) {
+// Tile sets are lenient: a member of the wrong kind reads as absent, and only what leaves a tile or
+// a brush meaningless is reported, naming the set.
+JsonReader TileSetFields(std::string_view source) {
+    JsonReader::Options options;
+    options.file = "Tile set '" + std::string(source) + "'";
+    return JsonReader(std::move(options));
+}
+
+const nlohmann::json& ListOrNone(const nlohmann::json* list) {
+    static const nlohmann::json none = nlohmann::json::array();
+    return list != nullptr ? *list : none;
+}
+
+std::optional<std::uint16_t> TileIdOf(const JsonReader& fields, const nlohmann::json& entry,
+                                      const char* key) {
+    const int id = fields.Int(entry, key, -1, "");
+    if (id < 0 || id >= TileData::NO_TILE) {
         return std::nullopt;
     }
     return static_cast<std::uint16_t>(id);
 }
 
-std::string Text(const nlohmann::json& entry, const char* key) {
-    return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : std::string{};
-}
-
 // Reads the tiles; those with an image are returned for packing, the others (markers) added at once.
-std::vector<ImageTile> ReadTiles(const nlohmann::json& tiles, TileSet& set, std::string_view source,
+std::vector<ImageTile> ReadTiles(const JsonReader& fields, const nlohmann::json* tiles, TileSet& set,
                                  std::map<std::uint16_t, TileDefinition>& definitions) {
     std::vector<ImageTile> withImages;
-    for (const nlohmann::json& entry : tiles) {
-        const auto id = TileIdOf(entry, "id");
+    for (const nlohmann::json& entry : ListOrNone(tiles)) {
+        const auto id = TileIdOf(fields, entry, "id");
         if (!id) {
-            Log::Error("Tile set '" + std::string(source) + "': a tile needs an id from 0 to 65534; skipped");
+            fields.Error("a tile needs an id from 0 to 65534; skipped");
             continue;
         }
         TileDefinition definition;
-        definition.solid =
-            !entry.contains("solid") || !entry["solid"].is_boolean() || entry["solid"].get<bool>();
-        definition.carriedTemplate = Text(entry, "carries");
-        const std::string image = Text(entry, "image");
+        definition.solid = fields.Bool(entry, "solid", true, "");
+        definition.carriedTemplate = fields.String(entry, "carries", "", "");
+        const std::string image = fields.String(entry, "image", "", "");
         if (image.empty()) {
             set.AddTile(*id, std::move(definition));
             continue;
         }
         if (!Resources::BakedPath(image)) {
-            Log::Error("Tile set '" + std::string(source) + "': tile " + std::to_string(*id) +
-                       " names the image '" + image +
-                       "', which is not a path inside the baked art folder; skipped");
+            fields.Error("tile " + std::to_string(*id) + " names the image '" + image +
+                         "', which is not a path inside the baked art folder; skipped");
             continue;
         }
         auto pixels = Image::Load(Resources::BakedDirectory() / (image + ".png"));
@@ -92,47 +98,42 @@ void AddImageTiles(std::vector<ImageTile>& tiles, std::map<std::uint16_t, TileDe
     }
 }
 
-void ReadBrushes(const nlohmann::json& brushes, TileSet& set, std::string_view source) {
-    for (const nlohmann::json& entry : brushes) {
-        const bool hasId = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer();
-        const int id = hasId ? entry["id"].get<int>() : 0;
+// A rule is a tile id and its neighbourhood: three rows of three characters.
+bool ReadRule(const JsonReader& fields, const nlohmann::json& rule, TileBrush& brush) {
+    const auto tile = TileIdOf(fields, rule, "tile");
+    const nlohmann::json* rows = fields.List(rule, "neighbours", "");
+    const bool rowsAreText =
+        rows != nullptr && rows->size() == 3 &&
+        std::ranges::all_of(*rows, [](const nlohmann::json& row) { return row.is_string(); });
+    return tile && rowsAreText &&
+           brush.AddRule(*tile, (*rows)[0].get_ref<const std::string&>(),
+                         (*rows)[1].get_ref<const std::string&>(), (*rows)[2].get_ref<const std::string&>());
+}
+
+void ReadBrushes(const JsonReader& fields, const nlohmann::json* brushes, TileSet& set) {
+    for (const nlohmann::json& entry : ListOrNone(brushes)) {
+        const int id = fields.Int(entry, "id", 0, "");
         if (id < 1 || id > TileData::MAX_BRUSH_ID) {
-            Log::Error("Tile set '" + std::string(source) + "': a brush needs an id from 1 to 4095; skipped");
+            fields.Error("a brush needs an id from 1 to 4095; skipped");
             continue;
         }
-        TileBrush brush(id, Text(entry, "name"));
-        const nlohmann::json rules = entry.value("rules", nlohmann::json::array());
-        for (const nlohmann::json& rule : rules.is_array() ? rules : nlohmann::json::array()) {
-            const auto tile = TileIdOf(rule, "tile");
-            const nlohmann::json rows =
-                rule.is_object() ? rule.value("neighbours", nlohmann::json{}) : nlohmann::json{};
-            const bool rowsAreText =
-                rows.is_array() && rows.size() == 3 &&
-                std::ranges::all_of(rows, [](const nlohmann::json& row) { return row.is_string(); });
-            if (!tile || !rowsAreText ||
-                !brush.AddRule(*tile, rows[0].get_ref<const std::string&>(),
-                               rows[1].get_ref<const std::string&>(),
-                               rows[2].get_ref<const std::string&>())) {
-                Log::Error(
-                    "Tile set '" + std::string(source) + "': brush " + std::to_string(id) +
-                    " has a rule that is not a tile id with three rows of three characters from '#.?'; "
-                    "skipped");
+        TileBrush brush(id, fields.String(entry, "name", "", ""));
+        const nlohmann::json* rules = fields.List(entry, "rules", "");
+        for (const nlohmann::json& rule : ListOrNone(rules)) {
+            if (!ReadRule(fields, rule, brush)) {
+                fields.Error("brush " + std::to_string(id) +
+                             " has a rule that is not a tile id with three rows of three characters from "
+                             "'#.?'; skipped");
             }
         }
         for (const std::uint16_t tile : brush.tiles()) {
             if (set.FindTile(tile) == nullptr) {
-                Log::Error("Tile set '" + std::string(source) + "': brush " + std::to_string(id) +
-                           " names tile " + std::to_string(tile) + ", which the set lacks");
+                fields.Error("brush " + std::to_string(id) + " names tile " + std::to_string(tile) +
+                             ", which the set lacks");
             }
         }
         set.AddBrush(std::move(brush));
     }
-}
-
-nlohmann::json ArrayAt(const nlohmann::json& manifest, const char* key) {
-    return manifest.is_object() && manifest.contains(key) && manifest[key].is_array()
-               ? manifest[key]
-               : nlohmann::json::array();
 }
 
 } // namespace
@@ -152,23 +153,25 @@ std::shared_ptr<const TileSet> TileSet::Load(std::string_view manifestName) {
         Log::Error("Tile set manifest '" + std::string(manifestName) + "' not found in the assets folder");
         return nullptr;
     }
-    const nlohmann::json manifest = nlohmann::json::parse(text->text, nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object()) {
+    const ReadResult<nlohmann::json> manifest =
+        JsonReader::ParseObject(text->text, std::string(manifestName));
+    if (!manifest) {
         Log::Error("Tile set manifest '" + std::string(manifestName) + "' is not a JSON object");
         return nullptr;
     }
-    std::shared_ptr<const TileSet> set = FromManifest(manifest, manifestName);
+    std::shared_ptr<const TileSet> set = FromManifest(*manifest, manifestName);
     loaded[std::string(manifestName)] = set;
     return set;
 }
 
 std::shared_ptr<TileSet> TileSet::FromManifest(const nlohmann::json& manifest, std::string_view source) {
-    auto set = std::make_shared<TileSet>(manifest.is_object() ? manifest.value("name", std::string(source))
-                                                              : std::string(source));
+    const JsonReader fields = TileSetFields(source);
+    auto set = std::make_shared<TileSet>(fields.String(manifest, "name", source, ""));
     std::map<std::uint16_t, TileDefinition> definitions;
-    std::vector<ImageTile> withImages = ReadTiles(ArrayAt(manifest, "tiles"), *set, source, definitions);
+    std::vector<ImageTile> withImages =
+        ReadTiles(fields, fields.List(manifest, "tiles", ""), *set, definitions);
     AddImageTiles(withImages, definitions, *set);
-    ReadBrushes(ArrayAt(manifest, "brushes"), *set, source);
+    ReadBrushes(fields, fields.List(manifest, "brushes", ""), *set);
     return set;
 }
 

@@ -43,7 +43,7 @@ void Sequence::Place(Item item) {
             Log::Warning("A tween that loops forever plays once inside a sequence");
             tween.m_loops = 1;
         }
-        m_duration = std::max(m_duration, item.start + tween.FullDuration());
+        m_duration = std::max(m_duration, item.start + tween.fullDuration());
     } else {
         m_duration = std::max(m_duration, item.start);
     }

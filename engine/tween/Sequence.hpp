@@ -31,7 +31,7 @@ public:
     Sequence& InsertCallback(float time, std::function<void()> callback);
 
 protected:
-    float ContentDuration() const override { return m_duration; }
+    float contentDuration() const override { return m_duration; }
     void Render(float from, float to) override;
     void RewindContent() override;
 

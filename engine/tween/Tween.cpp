@@ -18,7 +18,7 @@ float Sanitised(float seconds) {
 }
 } // namespace
 
-Tween& Tween::SetDelay(float seconds) {
+Tween& Tween::setDelay(float seconds) {
     m_delay = Sanitised(seconds);
     return *this;
 }
@@ -29,17 +29,17 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) {
+Tween& Tween::setEase(Ease ease) {
     m_ease = ease;
     return *this;
 }
 
-Tween& Tween::SetUpdate(bool realTime) {
+Tween& Tween::setRealTime(bool realTime) {
     m_realTime = realTime;
     return *this;
 }
 
-Tween& Tween::SetRelative(bool relative) {
+Tween& Tween::setRelative(bool relative) {
     m_relative = relative;
     return *this;
 }
@@ -55,8 +55,8 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-float Tween::FullDuration() const {
-    const float duration = ContentDuration();
+float Tween::fullDuration() const {
+    const float duration = contentDuration();
     if (duration <= 0.0f) {
         return m_delay;
     }
@@ -69,7 +69,7 @@ void Tween::Kill(bool complete) {
         return;
     }
     if (complete) {
-        const float duration = ContentDuration();
+        const float duration = contentDuration();
         if (m_loops == INFINITE_LOOPS && duration > 0.0f) {
             const Place place = Locate(m_elapsed - m_delay, true);
             Seek(m_delay + duration * static_cast<float>(place.loop + 1));
@@ -77,14 +77,14 @@ void Tween::Kill(bool complete) {
                 RaiseComplete();
             }
         } else {
-            Seek(FullDuration());
+            Seek(fullDuration());
         }
     }
     m_killed = true;
 }
 
 float Tween::EasedPosition(float position) const {
-    const float duration = ContentDuration();
+    const float duration = contentDuration();
     if (duration <= 0.0f || position == BEFORE_START) {
         return position;
     }
@@ -92,7 +92,7 @@ float Tween::EasedPosition(float position) const {
 }
 
 void Tween::Advance(float deltaTime) {
-    const float duration = ContentDuration();
+    const float duration = contentDuration();
     if (m_loops == INFINITE_LOOPS && duration > 0.0f && m_entered) {
         const float period = 2.0f * duration; // whole back-and-forth periods keep the yoyo direction
         const float periods = std::floor((m_elapsed - m_delay) / period) - 1.0f;
@@ -107,11 +107,11 @@ void Tween::Seek(float elapsed) {
     if (m_killed) {
         return;
     }
-    if (TargetLost()) {
+    if (isTargetLost()) {
         m_killed = true;
         return;
     }
-    const float full = FullDuration();
+    const float full = fullDuration();
     const float target = std::clamp(std::isnan(elapsed) ? 0.0f : elapsed, 0.0f, full);
     const float previous = m_elapsed;
     if (m_entered && target == previous) {
@@ -140,7 +140,7 @@ void Tween::Reset() {
     if (m_killed) {
         return;
     }
-    if (TargetLost()) {
+    if (isTargetLost()) {
         m_killed = true;
         return;
     }
@@ -149,12 +149,12 @@ void Tween::Reset() {
     RewindContent();
 }
 
-bool Tween::TargetLost() const {
+bool Tween::isTargetLost() const {
     return m_hasTarget && (m_target.get() == nullptr || m_target->isDestroying());
 }
 
 Tween::Place Tween::Locate(float time, bool forward) const {
-    const float duration = ContentDuration();
+    const float duration = contentDuration();
     if (duration <= 0.0f || time <= 0.0f) {
         return {0, 0.0f};
     }
@@ -170,7 +170,7 @@ Tween::Place Tween::Locate(float time, bool forward) const {
 
 void Tween::PlayLoop(int loop, float from, float to) {
     if (m_loopType == LoopType::Yoyo && loop % 2 == 1) {
-        const float duration = ContentDuration();
+        const float duration = contentDuration();
         from = from == BEFORE_START ? duration : duration - from;
         to = duration - to;
     }
@@ -191,13 +191,13 @@ void Tween::SeekForward(Place from, Place to) {
             RewindContent();
         }
         const float start = first ? from.position : (restart ? BEFORE_START : 0.0f);
-        PlayLoop(loop, start, loop == to.loop ? to.position : ContentDuration());
+        PlayLoop(loop, start, loop == to.loop ? to.position : contentDuration());
     }
 }
 
 void Tween::SeekBackward(Place from, Place to) {
     for (int loop = from.loop; loop >= to.loop && !m_killed; --loop) {
-        PlayLoop(loop, loop == from.loop ? from.position : ContentDuration(),
+        PlayLoop(loop, loop == from.loop ? from.position : contentDuration(),
                  loop == to.loop ? to.position : 0.0f);
     }
 }

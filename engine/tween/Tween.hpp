@@ -2,7 +2,7 @@
 // A tween: something that plays over time and then ends, either a value moved from a start to an end
 // (`ValueTween`) or a timeline of tweens and callbacks (`Sequence`).
 //
-// Timing: a tween waits `delay` seconds, then plays `Duration()` seconds per loop, `loops` times
+// Timing: a tween waits `delay` seconds, then plays `duration()` seconds per loop, `loops` times
 // (INFINITE_LOOPS: forever). Restart loops jump back to the start; yoyo loops play every second loop
 // backwards. A tween advances with game time (frozen by time scale 0) unless set to real time. When it
 // reaches its end it raises OnComplete once and is gone; `Kill` ends it at once, optionally jumping to
@@ -45,15 +45,15 @@ public:
     Tween& operator=(const Tween&) = delete;
 
     // Seconds before the first loop; not repeated by loops.
-    Tween& SetDelay(float seconds);
+    Tween& setDelay(float seconds);
     // `loops` plays in all (1: once), or INFINITE_LOOPS.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetEase(Ease ease);
+    Tween& setEase(Ease ease);
     // Real time runs while the game is paused; the default is game time. Tweens inside a sequence
     // follow the sequence's clock.
-    Tween& SetUpdate(bool realTime);
+    Tween& setRealTime(bool realTime);
     // Value tweens: the end value is an offset from the start value.
-    Tween& SetRelative(bool relative = true);
+    Tween& setRelative(bool relative = true);
     Tween& SetTarget(const Object& target);
     Tween& OnComplete(std::function<void()> callback);
 
@@ -63,9 +63,9 @@ public:
     void Kill(bool complete = false);
 
     // Not yet ended: neither completed nor killed.
-    bool IsActive() const { return !m_killed; }
+    bool isActive() const { return !m_killed; }
     // Inside a sequence, which drives it.
-    bool IsNested() const { return m_parent != nullptr; }
+    bool isNested() const { return m_parent != nullptr; }
     bool realTime() const { return m_realTime; }
     // The linked object, or none when unlinked or when the object has gone.
     const Object* target() const { return m_target.get(); }
@@ -74,11 +74,11 @@ public:
     float delay() const { return m_delay; }
     int loops() const { return m_loops; }
     // One loop, in seconds.
-    float Duration() const { return ContentDuration(); }
+    float duration() const { return contentDuration(); }
     // Delay plus all loops; infinity when the tween loops forever.
-    float FullDuration() const;
+    float fullDuration() const;
     // Seconds played since the tween started, delay included.
-    float Elapsed() const { return m_elapsed; }
+    float elapsed() const { return m_elapsed; }
 
 protected:
     explicit Tween(Ease ease) : m_ease(ease) {}
@@ -86,7 +86,7 @@ protected:
     // Where a loop is entered from its very beginning, before anything at position 0.
     static constexpr float BEFORE_START = -1.0f;
 
-    virtual float ContentDuration() const = 0;
+    virtual float contentDuration() const = 0;
     // Plays the content of one loop from position `from` to position `to` (seconds into the loop,
     // the yoyo direction already applied); `from` is BEFORE_START when the loop is entered afresh.
     virtual void Render(float from, float to) = 0;
@@ -111,7 +111,7 @@ private:
     void Seek(float elapsed);
     // Back to the state before it started, quietly (for a restarting parent sequence).
     void Reset();
-    bool TargetLost() const;
+    bool isTargetLost() const;
     Place Locate(float time, bool forward) const;
     void PlayLoop(int loop, float from, float to);
     void SeekForward(Place from, Place to);

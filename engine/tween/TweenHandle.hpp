@@ -16,9 +16,9 @@ public:
     // The tween while it is still playing (or waiting for its delay); none once it has ended.
     Tween* get() const {
         const std::shared_ptr<Tween> tween = m_tween.lock();
-        return tween && tween->IsActive() ? tween.get() : nullptr;
+        return tween && tween->isActive() ? tween.get() : nullptr;
     }
-    bool IsActive() const { return get() != nullptr; }
+    bool isActive() const { return get() != nullptr; }
     // See `Tween::Kill`; nothing happens when the tween has already ended.
     void Kill(bool complete = false) const {
         if (Tween* tween = get()) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int MAX_START_ROUNDS = 16;
 
 bool Ended(const std::shared_ptr<Tween>& tween) {
-    return !tween->IsActive() || tween->IsNested();
+    return !tween->isActive() || tween->isNested();
 }
 } // namespace
 
@@ -29,7 +29,7 @@ void TweenSystem::Update(float gameDeltaTime, float realDeltaTime) {
         const std::shared_ptr<Tween> tween = m_tweens[i];
         if (!Ended(tween)) {
             tween->Advance(tween->realTime() ? realDeltaTime : gameDeltaTime);
-            if (tween->Elapsed() >= tween->FullDuration()) {
+            if (tween->elapsed() >= tween->fullDuration()) {
                 tween->Kill();
             }
         }
@@ -48,7 +48,7 @@ void TweenSystem::StartNewTweens() {
             }
             m_tweens.push_back(tween);
             tween->Advance(0.0f);
-            if (tween->Elapsed() >= tween->FullDuration()) {
+            if (tween->elapsed() >= tween->fullDuration()) {
                 tween->Kill();
             }
         }
@@ -89,7 +89,7 @@ void TweenSystem::KillAll(bool complete) {
     });
 }
 
-int TweenSystem::ActiveCount() const {
+int TweenSystem::activeCount() const {
     const auto count = [](const std::vector<std::shared_ptr<Tween>>& tweens) {
         return std::count_if(tweens.begin(), tweens.end(), [](const auto& tween) { return !Ended(tween); });
     };

@@ -27,7 +27,7 @@ public:
     int Kill(const Object& target, bool complete = false);
     void KillAll(bool complete = false);
     // Tweens that play on their own (not inside a sequence) and have not ended.
-    int ActiveCount() const;
+    int activeCount() const;
 
     // The running engine's tween system; installed on first use when nobody installed one.
     static TweenSystem& Get();

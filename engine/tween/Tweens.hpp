@@ -2,9 +2,9 @@
 // Where tweens are made. Every function starts a tween in the running engine's tween system and
 // returns it for its settings, which are given in the same statement:
 //
-//   m_animation = Tweens::Scale(root, 1.0f, 0.15f).SetEase(Ease::OutSine).SetUpdate(true);
+//   m_animation = Tweens::Scale(root, 1.0f, 0.15f).setEase(Ease::OutSine).setRealTime(true);
 //   Sequence& fly = Tweens::NewSequence();
-//   fly.Append(Tweens::Move(camera, point, 1.0f).SetEase(Ease::InOutSine)).AppendInterval(2.0f)
+//   fly.Append(Tweens::Move(camera, point, 1.0f).setEase(Ease::InOutSine)).AppendInterval(2.0f)
 //      .AppendCallback([this] { Unlock(); });
 //   fly.SetTarget(*this);
 //

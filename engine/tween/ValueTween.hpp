@@ -44,14 +44,14 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
-    // `end` is the value reached, or with SetRelative the offset added to the start value. A duration
+    // `end` is the value reached, or with setRelative the offset added to the start value. A duration
     // that is not positive sets the end value as soon as the tween plays.
     ValueTween(Getter getter, Setter setter, T end, float duration)
         : Tween(DEFAULT_EASE), m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end),
           m_duration(duration > 0.0f ? duration : 0.0f) {}
 
 protected:
-    float ContentDuration() const override { return m_duration; }
+    float contentDuration() const override { return m_duration; }
 
     void Render(float /*from*/, float to) override {
         if (!m_captured) {
@@ -59,7 +59,7 @@ protected:
             m_captured = true;
         }
         const float progress = m_duration > 0.0f ? Easing::Evaluate(ease(), to / m_duration) : 1.0f;
-        m_setter(tween_values::Lerp(m_start, End(), progress));
+        m_setter(tween_values::Lerp(m_start, endValue(), progress));
     }
 
     void RewindContent() override {
@@ -69,7 +69,7 @@ protected:
     }
 
 private:
-    T End() const { return relative() ? tween_values::Add(m_start, m_end) : m_end; }
+    T endValue() const { return relative() ? tween_values::Add(m_start, m_end) : m_end; }
 
     Getter m_getter;
     Setter m_setter;

@@ -40,7 +40,7 @@ public:
 
 protected:
     // The colour vertices get.
-    Color32 VertexColor() const { return Color32::From(m_color * m_tint); }
+    Color32 vertexColor() const { return Color32::From(m_color * m_tint); }
 
 private:
     Color m_color = Color::white();

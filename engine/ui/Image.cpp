@@ -14,11 +14,11 @@ void Image::Draw(DrawList& drawList, SortKey key, float /*canvasScale*/) const {
     }
     const Texture* texture = nullptr;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
-    if (m_sprite && m_sprite->texture() && !m_sprite->rect().Empty()) {
+    if (m_sprite && m_sprite->texture() && !m_sprite->rect().empty()) {
         texture = m_sprite->texture().get();
         const PixelRect& pixels = m_sprite->rect();
-        const float width = static_cast<float>(texture->Width());
-        const float height = static_cast<float>(texture->Height());
+        const float width = static_cast<float>(texture->width());
+        const float height = static_cast<float>(texture->height());
         u0 = static_cast<float>(pixels.x) / width;
         v0 = static_cast<float>(pixels.y) / height;
         u1 = static_cast<float>(pixels.x + pixels.width) / width;
@@ -26,7 +26,7 @@ void Image::Draw(DrawList& drawList, SortKey key, float /*canvasScale*/) const {
     }
     const Rect local = area->rect();
     const Affine2D toScreen = transform().localToWorld();
-    const Color32 color = VertexColor();
+    const Color32 color = vertexColor();
     const Vector2 topLeft = toScreen.Apply({local.min.x, local.max.y});
     const Vector2 topRight = toScreen.Apply(local.max);
     const Vector2 bottomRight = toScreen.Apply({local.max.x, local.min.y});

@@ -48,7 +48,7 @@ void RectTransform::setAnchoredPosition(Vector2 position) {
     transform().setLocalPosition({local.x, local.y, transform().localPosition().z});
 }
 
-Rect RectTransform::ParentRect() const {
+Rect RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
     if (parent == nullptr) {
         return {};
@@ -63,19 +63,19 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = Vector2::Scale(ParentRect().size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+    const Vector2 size = Vector2::Scale(parentRect().size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
     const Vector2 min = -Vector2::Scale(size, m_pivot);
     return {min, min + size};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
+Vector2 RectTransform::anchorReference() const {
+    const Rect parent = parentRect();
     const Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
     return parent.min + Vector2::Scale(parent.size(), anchor);
 }
 
 void RectTransform::UpdateLayout() {
-    const Vector2 reference = AnchorReference();
+    const Vector2 reference = anchorReference();
     if (reference == m_reference) {
         return;
     }
@@ -85,7 +85,7 @@ void RectTransform::UpdateLayout() {
     m_reference = reference;
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::screenRect() const {
     const Rect local = rect();
     const Affine2D toScreen = transform().localToWorld();
     const Vector2 corners[] = {local.min, {local.min.x, local.max.y}, local.max, {local.max.x, local.min.y}};

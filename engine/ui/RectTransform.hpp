@@ -39,7 +39,7 @@ public:
     // The element's rectangle in its own space: around the pivot, before its scale and rotation.
     Rect rect() const;
     // The smallest box around the element on the screen, in pixels from the bottom-left corner.
-    Rect ScreenRect() const;
+    Rect screenRect() const;
     // A screen point in the element's own space; none while the element is scaled to nothing.
     std::optional<Vector2> ScreenToLocalPoint(Vector2 screen) const;
 
@@ -48,9 +48,9 @@ public:
 
 private:
     template <class Change> void Realign(Change change);
-    Rect ParentRect() const;
+    Rect parentRect() const;
     // The pivot's place in the parent's space for an anchored position of zero.
-    Vector2 AnchorReference() const;
+    Vector2 anchorReference() const;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

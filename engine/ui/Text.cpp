@@ -76,7 +76,7 @@ void Text::Draw(DrawList& drawList, SortKey key, float canvasScale) const {
     const float scale = static_cast<float>(m_fontSize) / static_cast<float>(pixelSize);
     const Affine2D fontToScreen =
         transform().localToWorld() * Affine2D{scale, 0.0f, 0.0f, scale, origin.x, origin.y};
-    layout->AppendTo(drawList, key, fontToScreen, VertexColor());
+    layout->AppendTo(drawList, key, fontToScreen, vertexColor());
 }
 
 } // namespace engine::ui

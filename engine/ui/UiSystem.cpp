@@ -38,7 +38,7 @@ void UiSystem::DrawScreenPass(RenderDevice& device) {
         }
     }
     // Screen pixels have y up; the device's target pixels have it down.
-    const float height = static_cast<float>(device.Height());
+    const float height = static_cast<float>(device.height());
     device.Draw(m_drawList, Affine2D{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height});
 }
 

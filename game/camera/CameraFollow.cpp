@@ -66,16 +66,16 @@ void CameraFollow::SetEndlessShaking(bool shake) {
 void CameraFollow::ShowPoint(engine::Vector3 pos, float flyTime, float stayTime) {
     m_isLocked = true;
     engine::Sequence& fly = engine::Tweens::NewSequence();
-    fly.Append(engine::Tweens::Move(transform(), pos, flyTime).SetEase(engine::Ease::InOutSine))
+    fly.Append(engine::Tweens::Move(transform(), pos, flyTime).setEase(engine::Ease::InOutSine))
         .AppendInterval(stayTime)
-        .Append(engine::Tweens::Move(transform(), m_targetPosition, flyTime).SetEase(engine::Ease::InOutSine))
+        .Append(engine::Tweens::Move(transform(), m_targetPosition, flyTime).setEase(engine::Ease::InOutSine))
         .AppendCallback([this] { Unlock(); });
     Observe(fly);
 }
 
 void CameraFollow::ComeImmediately(float flyTime) {
     m_isLocked = true;
-    Observe(engine::Tweens::Move(transform(), m_targetPosition, flyTime).SetEase(engine::Ease::InOutSine));
+    Observe(engine::Tweens::Move(transform(), m_targetPosition, flyTime).setEase(engine::Ease::InOutSine));
 }
 
 void CameraFollow::SetTargetWithAnimation(engine::Transform* nextTarget, float flyTime) {

@@ -8,7 +8,7 @@ engine::Material& Distortion::Material() {
 }
 
 void Distortion::Start() {
-    if (!SupportsImageEffects()) {
+    if (!imageEffectsSupported()) {
         setEnabled(false);
     }
 }

@@ -11,6 +11,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,12 +39,19 @@ std::vector<std::string> Words(const std::string& line) {
 
 class Runner : public ::testing::Test {
 protected:
-    // Runs build/bin/zet with the arguments, its output going to out.txt; returns its exit code.
-    int Zet(const std::string& arguments) const {
-        std::vector<std::string> command = {ChildProcess::BuiltProgram("zet"), "--data-dir",
-                                            (m_folder / "data").string()};
+    // Runs build/bin/zet with the arguments, after `environment` ("NAME=value" words) when given, its
+    // output going to out.txt; returns its exit code. A run that hangs is killed after a minute and fails.
+    int Zet(const std::string& arguments, const std::string& environment = "") const {
+        std::vector<std::string> command;
+        if (!environment.empty()) {
+            command.push_back("/usr/bin/env");
+            std::ranges::copy(Words(environment), std::back_inserter(command));
+        }
+        command.insert(command.end(),
+                       {ChildProcess::BuiltProgram("zet"), "--data-dir", (m_folder / "data").string()});
         std::ranges::copy(Words(arguments), std::back_inserter(command));
-        return ChildProcess(command, m_folder / "out.txt").Wait();
+        ChildProcess zet(command, m_folder / "out.txt");
+        return zet.EndsWithin(60.0) ? zet.Wait() : -1;
     }
 
     std::string Output() const { return Read(m_folder / "out.txt"); }
@@ -157,17 +165,75 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
         std::string message;
     };
     std::ofstream(m_folder / "broken.json") << "{ \"events\": [ {\"frame\": \"soon\"} ] }";
+    std::ofstream(m_folder / "misspelt.json")
+        << R"({"events": [{"frame": 1, "press": "Jmup"}, {"frame": 2, "axis": "Sideways", "value": 1},
+                          {"frame": 3, "release": "Jmup"}, {"frame": 4, "press": "Jump"}]})";
+    std::ofstream(m_folder / "file") << "not a folder";
+    const std::string run = "--headless --scene Playground --frames 2 ";
     const std::vector<Case> cases = {
         {"--headless --scene Nowhere --frames 5", "Unknown scene 'Nowhere'"},
         {"--headless --scene Playground --frames 5 --input " + (m_folder / "broken.json").string(),
          "malformed"},
         {"--headless --scene Playground", "--headless needs --frames N"},
         {"--frames -3", "frames"},
+        {"--headless --scene Playground --frames 5 --input /dev/zero", "/dev/zero is not a regular file"},
+        {run + "--input " + (m_folder / "misspelt.json").string(),
+         R"(names what the game has no input for: button "Jmup", axis "Sideways")"},
+        {run + "--delta nan", "nan is not a finite number"},
+        {run + "--delta inf", "inf is not a finite number"},
+        {run + "--delta 0", "not in range"},
+        {run + "--delta -0.5", "not in range"},
+        {run + "--screenshot " + (m_folder / "file" / "shot.png").string(), "Cannot write the screenshot"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(Zet(c.arguments), 0) << c.arguments;
         EXPECT_NE(Output().find(c.message), std::string::npos) << c.arguments << "\n" << Output();
     }
+}
+
+// A saved game or settings store that is a named pipe or a link to an endless device neither hangs
+// the start nor fills the memory: it is reported, kept aside, and the game plays on defaults.
+TEST_F(Runner, StoresThatAreNoRegularFilesAreKeptAsideAndTheGamePlays) {
+    struct Case {
+        const char* file;
+        bool pipe; // else a link to /dev/zero
+    };
+    for (const Case c : {Case{"data.bin", true}, Case{"data.bin", false}, Case{"settings.json", true},
+                         Case{"settings.json", false}}) {
+        const fs::path data = m_folder / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo((data / c.file).c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", data / c.file);
+        }
+        EXPECT_EQ(Zet("--headless --scene PlayerPlayground --frames 2"), 0) << c.file << "\n" << Output();
+        EXPECT_NE(Output().find(c.file + std::string(" is not a regular file")), std::string::npos)
+            << c.file << "\n"
+            << Output();
+        EXPECT_TRUE(fs::is_symlink(data / (c.file + std::string(".broken-1"))) ||
+                    fs::is_fifo(data / (c.file + std::string(".broken-1"))))
+            << c.file << " is kept aside";
+    }
+}
+
+// When a damaged saved game cannot even be moved aside, the game still plays, on defaults, says so
+// once, and leaves the file as it was.
+TEST_F(Runner, ASavedGameThatCannotBeMovedAsideIsLeftAsItWas) {
+    const std::string damaged = R"({"main":{"coins":777,"unlocked_levels":[{"id")";
+    fs::create_directories(m_folder / "data");
+    std::ofstream(m_folder / "data" / "data.bin") << damaged;
+    ASSERT_EQ(Zet("--headless --scene PlayerPlayground --frames 30",
+                  "LD_PRELOAD=" ZET_REFUSE_MOVING_ASIDE " ASAN_OPTIONS=verify_asan_link_order=0"),
+              0)
+        << Output();
+    const std::string output = Output();
+    const std::string line =
+        "could not be moved aside, so the defaults are used and nothing is saved over it";
+    ASSERT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line, output.find(line) + 1), std::string::npos) << "said once\n" << output;
+    EXPECT_EQ(Read(m_folder / "data" / "data.bin"), damaged);
 }
 
 TEST_F(Runner, ExportSoundsWritesEveryClipAndMusicLoopAsWav) {

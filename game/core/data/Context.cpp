@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
@@ -68,10 +69,11 @@ void Context::LoadFromCloud(const std::string& filename, std::function<void(bool
             return;
         }
         if (success) {
-            const nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-            if (root.is_object()) {
+            const engine::ReadResult<nlohmann::json> root = engine::JsonReader::ParseObject(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "cloud save");
+            if (root) {
                 // The cloud's copy stands alone: what it lacks takes zero values, not the template's.
-                self->m_data = ::Data::FromJson(root, "cloud save:");
+                self->m_data = ::Data::FromJson(*root, "cloud save:");
             } else {
                 engine::Log::Error("Context: the cloud save is not a saved game; the current one is kept");
                 success = false;

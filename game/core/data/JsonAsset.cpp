@@ -2,6 +2,7 @@
 
 #include "game/core/data/Data.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 
@@ -11,12 +12,12 @@ std::optional<nlohmann::json> JsonAsset::LoadObject(std::string_view name) {
         engine::Log::Error("JsonAsset: the asset " + std::string(name) + " was not found");
         return std::nullopt;
     }
-    nlohmann::json root = nlohmann::json::parse(asset->text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    engine::ReadResult<nlohmann::json> root = engine::JsonReader::ParseObject(asset->text, std::string(name));
+    if (!root) {
         engine::Log::Error("JsonAsset: the asset " + std::string(name) + " does not hold a JSON object");
         return std::nullopt;
     }
-    return root;
+    return std::move(*root);
 }
 
 Data JsonAsset::LoadData(std::string_view name) {

@@ -1,149 +1,97 @@
 #include "game/core/data/JsonRecordReader.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <limits>
+namespace {
+
+// The saved game's field reader: null is a value (of the wrong kind where a number belongs), whole
+// floats count as integers, and a member of the wrong kind is logged with its path.
+const engine::JsonReader& Fields() {
+    static const engine::JsonReader fields([] {
+        engine::JsonReader::Options options;
+        options.wholeFloatsAreIntegers = true;
+        options.wrongKind = [](std::string_view place, std::string_view key, const nlohmann::json& found,
+                               engine::JsonReader::Kind kind) {
+            static constexpr std::string_view KINDS[] = {"a 32-bit integer", "a number",  "true or false",
+                                                         "a string",         "an object", "a list"};
+            return JsonRecordReader::WrongTypeLine(engine::JsonReader::MemberPlace(place, key), found,
+                                                   KINDS[static_cast<int>(kind)],
+                                                   JsonRecordReader::DEFAULT_USED);
+        };
+        return options;
+    }());
+    return fields;
+}
+
+} // namespace
 
 JsonRecordReader::JsonRecordReader(const nlohmann::json& object, std::string where)
     : m_object(object), m_where(std::move(where)) {}
 
+std::string JsonRecordReader::WrongTypeLine(const std::string& where, const nlohmann::json& value,
+                                            std::string_view expected, std::string_view consequence) {
+    return where + " holds " + value.type_name() + " where " + std::string(expected) + " belongs; " +
+           std::string(consequence);
+}
+
 void JsonRecordReader::LogWrongType(const std::string& where, const nlohmann::json& value,
                                     std::string_view expected, std::string_view consequence) {
-    engine::Log::Error(where + " holds " + value.type_name() + " where " + std::string(expected) +
-                       " belongs; " + std::string(consequence));
+    engine::Log::Error(WrongTypeLine(where, value, expected, consequence));
 }
 
 std::string JsonRecordReader::Path(std::string_view member) const {
-    const bool root = !m_where.empty() && m_where.back() == ':';
-    return m_where + (root ? "" : ".") + std::string(member);
-}
-
-JsonRecordReader::Lookup JsonRecordReader::Find(std::string_view member) const {
-    if (!m_object.is_object()) {
-        return {Presence::Absent, nullptr};
-    }
-    const auto it = m_object.find(std::string(member));
-    if (it == m_object.end()) {
-        return {Presence::Absent, nullptr};
-    }
-    return {Presence::Present, &*it};
+    return engine::JsonReader::MemberPlace(m_where, member);
 }
 
 bool JsonRecordReader::Has(std::string_view member) const {
-    return Find(member).presence == Presence::Present;
+    return Fields().Has(m_object, member);
 }
 
 JsonRecordReader::Lookup JsonRecordReader::FindStructured(std::string_view member, bool wantObject) const {
-    Lookup found = Find(member);
-    if (found.presence == Presence::Present &&
-        (wantObject ? !found.value->is_object() : !found.value->is_array())) {
-        LogWrongType(Path(member), *found.value, wantObject ? "an object" : "a list");
-        found.presence = Presence::WrongType;
+    if (!Has(member)) {
+        return {Presence::Absent, nullptr};
     }
-    return found;
+    const nlohmann::json* value =
+        wantObject ? Fields().Object(m_object, member, m_where) : Fields().List(m_object, member, m_where);
+    return {value != nullptr ? Presence::Present : Presence::WrongType, value};
 }
 
 JsonRecordReader JsonRecordReader::Nested(const nlohmann::json& object, std::string_view member) const {
     return JsonRecordReader(object, Path(member));
 }
 
-namespace {
-
-// A JSON number as a 32-bit integer: integers in range, and floats with an integral value in range
-// (some writers put 120.0 for 120).
-std::optional<int> AsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            return static_cast<int>(number);
-        }
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-        return std::nullopt;
-    }
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<float> AsFloat(const nlohmann::json& value) {
-    if (!value.is_number()) {
-        return std::nullopt;
-    }
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<float>(number);
-}
-
-} // namespace
-
-template <class T, class Convert>
-T JsonRecordReader::Scalar(std::string_view member, T onWrongType, Convert convert,
-                           std::string_view expected) const {
-    const Lookup found = Find(member);
-    if (found.presence == Presence::Absent) {
-        return T{};
-    }
-    if (std::optional<T> value = convert(*found.value)) {
-        return std::move(*value);
-    }
-    LogWrongType(Path(member), *found.value, expected);
-    return onWrongType;
-}
-
 int JsonRecordReader::Int(std::string_view member, int onWrongType) const {
-    return Scalar(member, onWrongType, &AsInt, "a 32-bit integer");
+    return Has(member) ? Fields().Int(m_object, member, onWrongType, m_where) : 0;
 }
 
 float JsonRecordReader::Float(std::string_view member, float onWrongType) const {
-    return Scalar(member, onWrongType, &AsFloat, "a number");
+    return Has(member) ? Fields().Float(m_object, member, onWrongType, m_where) : 0.0f;
 }
 
 bool JsonRecordReader::Bool(std::string_view member, bool onWrongType) const {
-    return Scalar(
-        member, onWrongType,
-        [](const nlohmann::json& value) {
-            return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
-        },
-        "true or false");
+    return Has(member) && Fields().Bool(m_object, member, onWrongType, m_where);
 }
 
 std::string JsonRecordReader::String(std::string_view member, const std::string& onWrongType) const {
-    return Scalar(
-        member, onWrongType,
-        [](const nlohmann::json& value) -> std::optional<std::string> {
-            if (value.is_null()) {
-                return std::string();
-            }
-            return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
-        },
-        "a string");
+    const nlohmann::json* value = Fields().Find(m_object, member);
+    if (value == nullptr || value->is_null()) {
+        return std::string();
+    }
+    return Fields().String(m_object, member, onWrongType, m_where);
 }
 
 std::optional<std::string> JsonRecordReader::OptionalString(std::string_view member) const {
-    const Lookup found = Find(member);
-    if (found.presence == Presence::Absent || found.value->is_null()) {
+    const nlohmann::json* value = Fields().Find(m_object, member);
+    if (value == nullptr || value->is_null()) {
         return std::nullopt;
     }
-    if (found.value->is_string()) {
-        return found.value->get<std::string>();
+    if (value->is_string()) {
+        return value->get<std::string>();
     }
-    LogWrongType(Path(member), *found.value, "a string");
+    LogWrongType(Path(member), *value, "a string");
     return std::nullopt;
 }
 
@@ -165,7 +113,7 @@ bool JsonRecordReader::IsObject(const nlohmann::json& value, const std::string& 
 }
 
 std::optional<int> JsonRecordReader::IntElement(const nlohmann::json& element, const std::string& where) {
-    if (std::optional<int> value = AsInt(element)) {
+    if (std::optional<int> value = engine::JsonReader::AsInt(element, true)) {
         return value;
     }
     LogWrongType(where, element, "a 32-bit integer", LEFT_OUT);

@@ -1,8 +1,8 @@
 #pragma once
 // Reads the members of one JSON object into a record of the saved game or of a catalogue, never
-// trusting the file. A member that is absent gives the zero value of its type (0, false, the empty
-// string, an empty list); a member of the wrong type is logged as an error and gives the caller's
-// fallback, so one damaged value never costs the rest of the record. JSON null reads as the empty
+// trusting the file (through engine::JsonReader). A member that is absent gives the zero value of its type
+// (0, false, the empty string, an empty list); a member of the wrong type is logged as an error and gives the
+// caller's fallback, so one damaged value never costs the rest of the record. JSON null reads as the empty
 // string where a string belongs.
 
 #include <nlohmann/json_fwd.hpp>
@@ -89,9 +89,13 @@ public:
         return read(JsonRecordReader(element, where));
     }
 
-    // Logs that the value at `where` has the wrong type, and what is done instead.
+    // The line saying that the value at `where` has the wrong type and what is done instead, and
+    // the operation that logs it.
+    static std::string WrongTypeLine(const std::string& where, const nlohmann::json& value,
+                                     std::string_view expected, std::string_view consequence);
     static void LogWrongType(const std::string& where, const nlohmann::json& value, std::string_view expected,
-                             std::string_view consequence = "the default is used");
+                             std::string_view consequence = DEFAULT_USED);
+    static constexpr std::string_view DEFAULT_USED = "the default is used";
     static constexpr std::string_view LEFT_OUT = "the entry is left out";
 
 private:
@@ -101,10 +105,6 @@ private:
         const nlohmann::json* value;
     };
 
-    Lookup Find(std::string_view member) const;
-    // A present member converted by `convert`, which gives nothing for a value of the wrong type.
-    template <class T, class Convert>
-    T Scalar(std::string_view member, T onWrongType, Convert convert, std::string_view expected) const;
     // A member that must be an object (or, when not `wantObject`, a list).
     Lookup FindStructured(std::string_view member, bool wantObject) const;
     Lookup FindObject(std::string_view member) const { return FindStructured(member, true); }

@@ -4,14 +4,18 @@
 //
 // Writes replace the file atomically (engine::TextFile), so a crash or a full disk during a save
 // leaves the old file whole. Reads never fail the caller: a missing file gives the caller's default;
-// a file that is not a JSON object is moved aside (kept for the player, never deleted), logged as an
-// error, and also gives the default, so the next save cannot overwrite what may still be rescued.
+// a file that cannot be read as a JSON object is moved aside (kept for the player, never deleted),
+// logged as an error, and also gives the default, so the next save cannot overwrite what may still
+// be rescued. When even the move fails, the file stays where it is and this run writes nothing over
+// it (its saves return false), which the error line says. Reading a file first removes the
+// temporary files that interrupted saves of it left.
 //
 // A record type takes part through `to_json(nlohmann::ordered_json&, const T&)` for writing (the
 // ordered form keeps members in declaration order), `from_json` for loading, and
 // `PopulateFromJson(const nlohmann::json&, T&, const std::string& where)` for overlaying.
 
 #include "engine/core/Log.hpp"
+#include "engine/core/TextFile.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -60,8 +64,12 @@ public:
     }
     static bool Delete(const std::filesystem::path& filePath);
 
+    // The largest saved game or map read; a larger file counts as damaged.
+    static constexpr std::size_t MAX_FILE_BYTES = engine::TextFile::MAX_BYTES;
+
     // The JSON object a file holds: nothing when the file is missing, and nothing (with the file
-    // moved aside and an error logged) when it is damaged.
+    // moved aside and an error logged) when it is damaged: not a regular file, larger than
+    // MAX_FILE_BYTES, unreadable, or not a JSON object.
     static std::optional<nlohmann::json> ReadJsonObject(const std::filesystem::path& path);
     // `indent` as nlohmann's dump: COMPACT for one line, INDENTED for two spaces per level.
     static bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& value, int indent);

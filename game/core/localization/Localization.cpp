@@ -2,6 +2,7 @@
 
 #include "game/core/data/JsonRecordReader.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 
 #include <nlohmann/json.hpp>
@@ -101,19 +102,14 @@ SystemLanguage ReadLanguage(const nlohmann::json& root, const std::string& where
 
 } // namespace
 
-std::optional<Localization> Localization::Parse(std::string_view text, const std::string& where,
-                                                std::string& error) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = "is not valid JSON";
-        return std::nullopt;
+engine::ReadResult<Localization> Localization::Parse(std::string_view text, const std::string& file) {
+    engine::ReadResult<nlohmann::json> root = engine::JsonReader::ParseObject(text, file);
+    if (!root) {
+        return root.error();
     }
-    if (!root.is_object()) {
-        error = std::string("holds ") + root.type_name() + " instead of a JSON object";
-        return std::nullopt;
-    }
+    const std::string where = file + ":";
     Localization localization;
-    localization.language = ReadLanguage(root, where);
-    localization.nodes = ReadNodes(JsonRecordReader(root, where), 1);
+    localization.language = ReadLanguage(*root, where);
+    localization.nodes = ReadNodes(JsonRecordReader(*root, where), 1);
     return localization;
 }

@@ -5,6 +5,8 @@
 
 #include "game/core/localization/SystemLanguage.hpp"
 
+#include "engine/core/ReadResult.hpp"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -36,11 +38,10 @@ public:
     // nullptr when an earlier segment is missing.
     const std::vector<Node>* GetAvailableNodesByKey(std::string_view keyPath) const;
 
-    // A tree from a language file's text; nothing, with `error` describing why, when the text is not
-    // a JSON object. Damaged members are logged and read as their defaults; nodes nested deeper than
-    // MAX_DEPTH levels are left out.
-    static std::optional<Localization> Parse(std::string_view text, const std::string& where,
-                                             std::string& error);
+    // A tree from the text of the language file `file`; the error when the text is not a JSON
+    // object. Damaged members are logged with their place ("<file>:nodes[2].key") and read as their
+    // defaults; nodes nested deeper than MAX_DEPTH levels are left out.
+    static engine::ReadResult<Localization> Parse(std::string_view text, const std::string& file);
 
     static constexpr int MAX_DEPTH = 32;
 

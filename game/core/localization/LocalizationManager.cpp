@@ -33,12 +33,12 @@ std::optional<Localization> LocalizationManager::LoadFile(SystemLanguage languag
     if (!asset) {
         return std::nullopt;
     }
-    std::string error;
-    std::optional<Localization> localization = Localization::Parse(asset->text, name + ":", error);
+    engine::ReadResult<Localization> localization = Localization::Parse(asset->text, name);
     if (!localization) {
-        engine::Log::Error("LocalizationManager::" + name + " " + error);
+        engine::Log::Error("LocalizationManager::" + localization.error().Line());
+        return std::nullopt;
     }
-    return localization;
+    return std::move(*localization);
 }
 
 void LocalizationManager::Initialize() {

@@ -52,7 +52,7 @@ TEST_F(WavWriterTest, WritesTheEncodedBytesToAFile) {
     const auto clip = engine::AudioClip::FromFloat("short", 2, 8000, {0.1f, -0.1f, 0.2f, -0.2f});
     const fs::path path = m_folder / "nested" / "short.wav";
     ASSERT_TRUE(engine::WavWriter::Write(*clip, path));
-    EXPECT_EQ(engine::TextFile::Read(path), engine::WavWriter::Encode(*clip));
+    EXPECT_EQ(engine::TextFile::Read(path).value_or("<none>"), engine::WavWriter::Encode(*clip));
 }
 
 TEST_F(WavWriterTest, ExportWritesEveryGameSoundAsAWellFormedAudibleFile) {

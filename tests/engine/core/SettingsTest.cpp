@@ -42,6 +42,26 @@ TEST_F(SettingsTest, BrokenStoreIsKeptAsideAndDefaultsAreUsed) {
     EXPECT_TRUE(fs::exists(m_folder / "settings.json.broken-1"));
 }
 
+// A float past its range once became infinity and was saved as null; an integer past 32 bits wrapped.
+TEST_F(SettingsTest, ValuesOutOfRangeAreRefusedAndReadAsTheDefault) {
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(
+        m_folder / "settings.json",
+        R"({"volume": 0.51e39, "low": -2147483649, "high": 4294967296, "name": "Zet", "count": -2147483648})"));
+    engine::CaptureLogSink::Scope capture;
+    engine::Engine engine{{true, m_folder.path()}};
+    EXPECT_EQ(engine::Settings::GetFloat("volume", 0.25f), 0.25f);
+    EXPECT_EQ(engine::Settings::GetInt("low", 7), 7);
+    EXPECT_EQ(engine::Settings::GetInt("high", 7), 7);
+    for (const char* key : {"volume", "low", "high"}) {
+        EXPECT_FALSE(engine::Settings::HasKey(key)) << key << ": a save does not write it back";
+        EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "\"" + std::string(key) + "\" holds")) << key;
+    }
+    EXPECT_EQ(engine::Settings::GetString("name"), "Zet") << "the rest of the store is read";
+    EXPECT_EQ(engine::Settings::GetInt("count"), -2147483647 - 1);
+    EXPECT_TRUE(
+        capture->Contains(engine::LogLevel::Error, "\"volume\" holds 5.1e+38, which is out of range"));
+}
+
 TEST_F(SettingsTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path file = m_folder / "sub" / "data.txt";
     ASSERT_TRUE(engine::TextFile::WriteAtomically(file, "first version, long"));

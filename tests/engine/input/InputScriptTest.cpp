@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/TextFile.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputMap.hpp"
 #include "engine/input/InputSystem.hpp"
 
 #include "tests/support/HeadlessEngine.hpp"
@@ -160,6 +161,19 @@ TEST(InputScriptParse, MalformedScriptsGiveAnErrorSayingWhatAndWhere) {
         EXPECT_FALSE(engine::InputScript::Parse(c.text, error).has_value()) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n  gave: " << error;
     }
+}
+
+TEST(InputScriptParse, NamesTheMapLacksAreListedOnceInFileOrder) {
+    std::string error;
+    const auto script = engine::InputScript::Parse(R"({"events": [
+        {"frame": 0, "press": "Jmup"}, {"frame": 0, "axis": "Horizontal", "value": 1},
+        {"time": 0.5, "axis": "Sideways", "value": 1}, {"frame": 1, "release": "Jmup"},
+        {"frame": 2, "press": "Jump"}, {"frame": 2, "press": "Vertical"}]})",
+                                                   error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->UnknownNames(engine::InputMap::Defaults()),
+              (std::vector<std::string>{"button \"Jmup\"", "axis \"Sideways\"", "button \"Vertical\""}))
+        << "an axis is no button";
 }
 
 TEST(InputScriptParse, LoadNamesTheFileInItsErrors) {

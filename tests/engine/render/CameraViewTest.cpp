@@ -23,9 +23,9 @@ CameraView ReferenceView() {
 
 TEST(CameraView, SizeIsHalfTheVisibleHeightAndWidthFollowsAspect) {
     const CameraView view = ReferenceView();
-    EXPECT_FLOAT_EQ(view.Aspect(), 1280.0f / 720.0f);
-    EXPECT_FLOAT_EQ(view.PixelsPerUnit(), 72.0f);
-    const Bounds2D bounds = view.WorldBounds();
+    EXPECT_FLOAT_EQ(view.aspect(), 1280.0f / 720.0f);
+    EXPECT_FLOAT_EQ(view.pixelsPerUnit(), 72.0f);
+    const Bounds2D bounds = view.worldBounds();
     ExpectNear(bounds.min, {10.0f - 5.0f * 1280.0f / 720.0f, -7.0f});
     ExpectNear(bounds.max, {10.0f + 5.0f * 1280.0f / 720.0f, 3.0f});
 }
@@ -45,7 +45,7 @@ TEST(CameraView, ScreenHasItsOriginBottomLeftAndTargetTopLeft) {
     for (const Case& c : cases) {
         ExpectNear(view.WorldToScreen(c.world), c.screen);
         ExpectNear(view.ScreenToWorld(c.screen), c.world);
-        ExpectNear(view.WorldToTarget().Apply(c.world), c.target);
+        ExpectNear(view.worldToTarget().Apply(c.world), c.target);
     }
 }
 
@@ -55,8 +55,8 @@ TEST(CameraView, RotatedCameraTurnsTheWorldTheOtherWayOnScreen) {
     // With the camera turned a quarter left, a point to the camera's left appears straight above it.
     ExpectNear(view.WorldToScreen({9.0f, -2.0f}), {640.0f, 432.0f});
     ExpectNear(view.ScreenToWorld({640.0f, 432.0f}), {9.0f, -2.0f});
-    ExpectNear(view.WorldToTarget().Apply({9.0f, -2.0f}), {640.0f, 288.0f});
-    const Bounds2D bounds = view.WorldBounds();
+    ExpectNear(view.worldToTarget().Apply({9.0f, -2.0f}), {640.0f, 288.0f});
+    const Bounds2D bounds = view.worldBounds();
     EXPECT_NEAR(bounds.max.y - bounds.min.y, 10.0f * 1280.0f / 720.0f, 1e-3f);
 }
 

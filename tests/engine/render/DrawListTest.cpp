@@ -99,7 +99,7 @@ TEST_F(DrawListTest, ClearedOrEmptyCommandsDrawNothing) {
     EXPECT_EQ(Draw(m_list).textures.size(), 0u);
     m_list.AppendQuad({}, m_a.get(), BlendMode::Alpha, MarkedQuad('a'));
     m_list.Clear();
-    EXPECT_TRUE(m_list.Empty());
+    EXPECT_TRUE(m_list.empty());
     EXPECT_EQ(Draw(m_list).textures.size(), 0u);
 }
 

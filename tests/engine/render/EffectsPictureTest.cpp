@@ -184,7 +184,7 @@ TEST(EffectsPicture, PlaygroundWithParticlesThroughTheLens) {
     ASSERT_TRUE(std::filesystem::exists(shot));
     const Image frame = render.device().ReadFrame();
 
-    const Vector2 sparksAt = camera.view().WorldToTarget().Apply({8.0f, -4.5f});
+    const Vector2 sparksAt = camera.view().worldToTarget().Apply({8.0f, -4.5f});
     int glowing = 0;
     for (int dy = -60; dy <= 60; ++dy) {
         for (int dx = -80; dx <= 80; ++dx) {

@@ -106,16 +106,16 @@ TEST_F(ImageEffectTest, AMaterialOfAnUnknownShaderIsReportedAndTheFrameStaysAsDr
     const CaptureLogSink::Scope capture;
     effect.setMaterial(std::make_shared<Material>("Bloom"));
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "'Bloom' does not exist"));
-    EXPECT_TRUE(std::ranges::equal(Frame().Pixels(), plain.Pixels()));
-    EXPECT_FALSE(ImageEffect::IsShaderSupported("Bloom"));
-    EXPECT_TRUE(ImageEffect::IsShaderSupported("Vignette"));
+    EXPECT_TRUE(std::ranges::equal(Frame().pixels(), plain.pixels()));
+    EXPECT_FALSE(ImageEffect::isShaderSupported("Bloom"));
+    EXPECT_TRUE(ImageEffect::isShaderSupported("Vignette"));
 }
 
 TEST(ImageEffectSupport, NeedsARenderSystem) {
     HeadlessEngine engine;
-    EXPECT_FALSE(ImageEffect::SupportsImageEffects());
+    EXPECT_FALSE(ImageEffect::imageEffectsSupported());
     engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(64, 36)));
-    EXPECT_TRUE(ImageEffect::SupportsImageEffects());
+    EXPECT_TRUE(ImageEffect::imageEffectsSupported());
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
-
-constexpr Color32 MAGENTA{255, 0, 255, 255};
 
 bool Inside(const PixelRect& rect, int x, int y) {
     return x >= rect.x && y >= rect.y && x < rect.x + rect.width && y < rect.y + rect.height;
@@ -26,12 +26,31 @@ TEST(LensEffect, TheUntouchedMiddleShrinksAsEitherEffectGrows) {
     }
 }
 
+// The frame seen through the lens, changed in place.
+Image Through(const LensEffect::Settings& settings, Image frame) {
+    LensEffect lens;
+    lens.Apply(settings, FramePixels::Of(frame));
+    return frame;
+}
+
+TEST(LensEffect, TheChangedStripsAreEverythingButTheUntouchedMiddle) {
+    const LensEffect::Settings settings{24.0f, 0.3f, 0.25f};
+    const PixelRect middle = LensEffect::UntouchedArea(settings, 320, 180);
+    const auto strips = LensEffect::ChangedAreas(settings, 320, 180);
+    for (int y = 0; y < 180; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const auto covering =
+                std::ranges::count_if(strips, [x, y](const PixelRect& strip) { return Inside(strip, x, y); });
+            ASSERT_EQ(covering, Inside(middle, x, y) ? 0 : 1) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(LensEffect::ChangedAreas({}, 320, 180), &PixelRect::empty));
+}
+
 TEST(LensEffect, VignetteDarkensTowardsTheCornersAndLeavesTheMiddleAlone) {
     const Image grey(320, 180, {200, 200, 200, 255});
-    Image target(320, 180);
     const LensEffect::Settings settings{0.0f, 1.0f, 0.5f};
-    LensEffect lens;
-    lens.Apply(settings, grey, {0, 0, 320, 180}, target);
+    const Image target = Through(settings, grey);
 
     const PixelRect untouched = LensEffect::UntouchedArea(settings, 320, 180);
     for (int y = 0; y < 180; ++y) {
@@ -52,12 +71,6 @@ TEST(LensEffect, VignetteDarkensTowardsTheCornersAndLeavesTheMiddleAlone) {
         EXPECT_EQ(pixel.r, pixel.b);
         previous = pixel.r;
     }
-
-    // An area is written into a target of its own size, its top-left pixel first.
-    Image corner(20, 10, MAGENTA);
-    lens.Apply(settings, grey, {300, 170, 20, 10}, corner);
-    EXPECT_EQ(corner.At(0, 0), target.At(300, 170));
-    EXPECT_EQ(corner.At(19, 9), target.At(319, 179));
 }
 
 TEST(LensEffect, AberrationPullsRedInwardsAndBlueOutwardsMoreTowardsTheEdges) {
@@ -71,11 +84,9 @@ TEST(LensEffect, AberrationPullsRedInwardsAndBlueOutwardsMoreTowardsTheEdges) {
     };
     bar(158, 162);
     bar(290, 310);
-    Image target(320, 180);
     // 48 pixels of a 720-line frame are 12 here at the corners; on the middle row the shift is 2 pixels
     // at x = 288 and 4 at x = 311, and 5 pixels across at x = 286 near the top.
-    LensEffect lens;
-    lens.Apply({48.0f, 0.0f, 0.5f}, frame, {0, 0, 320, 180}, target);
+    const Image target = Through({48.0f, 0.0f, 0.5f}, frame);
 
     const Color32 white{255, 255, 255, 255};
     const Color32 black{0, 0, 0, 255};

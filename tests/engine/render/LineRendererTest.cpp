@@ -30,7 +30,7 @@ TEST_F(LineRendererTest, PositionsOutOfRangeAreReportedAndIgnored) {
 }
 
 TEST_F(LineRendererTest, LocalPointsMoveWithTheObjectAndTheBoxHoldsTheWidth) {
-    m_line.SetPositions({{0, 0}, {4, 0}});
+    m_line.setPositions({{0, 0}, {4, 0}});
     m_line.setStartWidth(0.2f);
     m_line.setEndWidth(0.4f);
     m_object.transform().setPosition({10, 0, 0});
@@ -50,7 +50,7 @@ TEST_F(LineRendererTest, LocalPointsMoveWithTheObjectAndTheBoxHoldsTheWidth) {
         EXPECT_FLOAT_EQ(batch.vertices[0].x, 10.0f);
         EXPECT_FLOAT_EQ(batch.vertices[2].x, 14.0f);
     });
-    EXPECT_EQ(list.CommandCount(), 1u);
+    EXPECT_EQ(list.commandCount(), 1u);
 }
 
 } // namespace

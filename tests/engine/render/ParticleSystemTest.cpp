@@ -109,10 +109,10 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetimeAndTheSystemThenIs
     RunFrames(7); // 7/32 s old
     EXPECT_EQ(system.particleCount(), 5);
     EXPECT_FALSE(system.isEmitting()) << "the 0.1 s cycle is over";
-    EXPECT_TRUE(system.IsAlive());
+    EXPECT_TRUE(system.isAlive());
     RunFrames(1); // 8/32 = 0.25 s old
     EXPECT_EQ(system.particleCount(), 0);
-    EXPECT_FALSE(system.IsAlive());
+    EXPECT_FALSE(system.isAlive());
 
     ParticleSystem& ranged = AddEmitter("ranged lives", [](ParticleSettings& s) {
         s.startLifetime = {0.2f, 0.4f};

@@ -39,9 +39,9 @@ protected:
 
 TEST_F(RenderDeviceTest, HeadlessDrawsPlainAndTexturedTrianglesWithVertexColours) {
     ASSERT_TRUE(m_device);
-    EXPECT_TRUE(m_device->IsHeadless());
-    EXPECT_EQ(m_device->Width(), 64);
-    EXPECT_EQ(m_device->Height(), 32);
+    EXPECT_TRUE(m_device->isHeadless());
+    EXPECT_EQ(m_device->width(), 64);
+    EXPECT_EQ(m_device->height(), 32);
 
     Image pixels(2, 1, WHITE);
     pixels.Set(1, 0, {0, 255, 0, 255});
@@ -59,6 +59,19 @@ TEST_F(RenderDeviceTest, HeadlessDrawsPlainAndTexturedTrianglesWithVertexColours
     EXPECT_NEAR(left.g, 128, 2);
     EXPECT_NEAR(right.r, 0, 2);
     EXPECT_NEAR(right.g, 128, 2);
+}
+
+TEST_F(RenderDeviceTest, TilesThatMeetBetweenPixelsLeaveNoGap) {
+    const auto texture = Texture::Create(Image(4, 4, WHITE), TextureFilter::Point);
+    // Two tiles 19.7 pixels wide side by side from x = 0.6: cutting each one's position and width to
+    // whole pixels on its own would leave column 19 empty.
+    m_list.AppendQuad({}, texture.get(), BlendMode::Alpha, PixelQuad(0.6f, 0.0f, 20.3f, 32.0f, WHITE));
+    m_list.AppendQuad({}, texture.get(), BlendMode::Alpha, PixelQuad(20.3f, 0.0f, 40.0f, 32.0f, WHITE));
+    const Image frame = DrawFrame();
+    for (int x = 0; x < 40; ++x) {
+        EXPECT_EQ(frame.At(x, 16), WHITE) << "column " << x;
+    }
+    EXPECT_EQ(frame.At(40, 16), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(RenderDeviceTest, HigherSortingLayerCoversLowerWhateverTheSubmissionOrder) {
@@ -79,8 +92,8 @@ TEST_F(RenderDeviceTest, ManySpritesOfTwoTexturesGoInTwoCalls) {
                           PixelQuad(x, 0, x + 4, 4, WHITE));
     }
     DrawFrame();
-    EXPECT_EQ(m_device->Stats().batches, 2);
-    EXPECT_EQ(m_device->Stats().triangles, 200);
+    EXPECT_EQ(m_device->stats().batches, 2);
+    EXPECT_EQ(m_device->stats().triangles, 200);
 }
 
 TEST_F(RenderDeviceTest, MirroredAndTurnedQuadsShowTheirImageTheRightWayRound) {
@@ -146,9 +159,9 @@ TEST_F(RenderDeviceTest, ScreenshotIsTheFrameAsPng) {
 
     const auto saved = Image::Load(path);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->Width(), 64);
-    EXPECT_EQ(saved->Height(), 32);
-    EXPECT_TRUE(std::ranges::equal(saved->Pixels(), frame.Pixels()));
+    EXPECT_EQ(saved->width(), 64);
+    EXPECT_EQ(saved->height(), 32);
+    EXPECT_TRUE(std::ranges::equal(saved->pixels(), frame.pixels()));
     EXPECT_EQ(saved->At(3, 3), RED);
 }
 
@@ -165,12 +178,12 @@ TEST(RenderDeviceWindow, OpensAtTheReferenceSizeTogglesFullscreenAndCapturesBefo
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const auto device = RenderDevice::OpenWindow({});
     ASSERT_TRUE(device);
-    EXPECT_FALSE(device->IsHeadless());
-    EXPECT_EQ(device->Width(), 1280);
-    EXPECT_EQ(device->Height(), 720);
+    EXPECT_FALSE(device->isHeadless());
+    EXPECT_EQ(device->width(), 1280);
+    EXPECT_EQ(device->height(), 720);
     device->ToggleFullscreen();
     device->ToggleFullscreen();
-    EXPECT_FALSE(device->IsFullscreen());
+    EXPECT_FALSE(device->isFullscreen());
 
     const auto path = std::filesystem::path(ZET_BINARY_DIR) / "render_window_screenshot.png";
     std::filesystem::remove(path);

@@ -55,7 +55,7 @@ protected:
     }
 
     Color32 At(const Image& frame, Vector2 world) const {
-        const Vector2 target = m_camera->view().WorldToTarget().Apply(world);
+        const Vector2 target = m_camera->view().worldToTarget().Apply(world);
         return frame.At(static_cast<int>(target.x), static_cast<int>(target.y));
     }
 
@@ -80,7 +80,7 @@ TEST_F(RenderSystemTest, DrawsTheSceneThroughTheMainCameraIntoAScreenshot) {
         .setSortingLayerName("Foreground");
 
     auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
-    line.SetPositions({{-3.5f, -1.5f}, {0, -1.0f}, {3.5f, -1.5f}});
+    line.setPositions({{-3.5f, -1.5f}, {0, -1.0f}, {3.5f, -1.5f}});
     line.setStartWidth(0.2f);
     line.setEndWidth(0.4f);
     line.setStartColor({1, 1, 0, 1});
@@ -105,7 +105,7 @@ TEST_F(RenderSystemTest, DrawsTheSceneThroughTheMainCameraIntoAScreenshot) {
     ASSERT_TRUE(std::filesystem::exists(m_shot));
     const auto saved = Image::Load(m_shot);
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(std::ranges::equal(saved->Pixels(), frame.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(saved->pixels(), frame.pixels()));
 
     EXPECT_EQ(At(frame, {-2.5f, 0.5f}), RED);
     EXPECT_EQ(At(frame, {1.2f, 0.4f}), BLUE) << "the square's corner outside the circle";
@@ -123,12 +123,12 @@ TEST_F(RenderSystemTest, DrawsTheSceneThroughTheMainCameraIntoAScreenshot) {
 TEST_F(RenderSystemTest, HeadlessDrawsOnlyWhenAScreenshotIsWaitingOrWhenTold) {
     AddSprite("square", Baked("debug/white_square"), {0, 0, 0});
     m_engine.RunFrame(1.0f / 60.0f);
-    EXPECT_EQ(m_system->device().Stats().batches, 0);
+    EXPECT_EQ(m_system->device().stats().batches, 0);
     EXPECT_EQ(m_system->device().ReadFrame().At(160, 90), (Color32{0, 0, 0, 0})) << "never drawn";
 
     m_system->setDrawEveryFrame(true);
     m_engine.RunFrame(1.0f / 60.0f);
-    EXPECT_EQ(m_system->device().Stats().batches, 1);
+    EXPECT_EQ(m_system->device().stats().batches, 1);
 }
 
 TEST_F(RenderSystemTest, SpritesOfOneTextureGoInOneBatchAndUnseenOnesAreSkipped) {
@@ -142,8 +142,8 @@ TEST_F(RenderSystemTest, SpritesOfOneTextureGoInOneBatchAndUnseenOnesAreSkipped)
         AddSprite("far away", square, {100.0f + static_cast<float>(i), 0, 0});
     }
     Frame();
-    EXPECT_EQ(m_system->device().Stats().batches, 2);
-    EXPECT_EQ(m_system->device().Stats().triangles, 80);
+    EXPECT_EQ(m_system->device().stats().batches, 2);
+    EXPECT_EQ(m_system->device().stats().triangles, 80);
 }
 
 TEST_F(RenderSystemTest, FlipMirrorsAboutThePivotAndDisabledOrInactiveRenderersAreHidden) {

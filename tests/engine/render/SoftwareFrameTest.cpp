@@ -19,8 +19,8 @@ TEST(SoftwareFrame, PrimitivesSeenThroughTheCameraLandOnTheirPixels) {
     ASSERT_TRUE(device);
     CameraView view;
     view.orthographicSize = 2.25f; // 40 pixels per unit
-    view.pixelWidth = device->Width();
-    view.pixelHeight = device->Height();
+    view.pixelWidth = device->width();
+    view.pixelHeight = device->height();
     DrawList list;
 
     // A checker texture on the unit square left of the centre: world x in [-3, -2], y in [0, 1].
@@ -53,18 +53,18 @@ TEST(SoftwareFrame, PrimitivesSeenThroughTheCameraLandOnTheirPixels) {
     centred.anchor = TextAnchor::MiddleCenter;
     const TextLayout text(*font, "Zet \xD0\x96\xD1\x83\xD0\xBA", centred); // "Zet Жук"
     // 24-pixel glyphs drawn 0.5 units (20 pixels) tall, centred at world (0, 1.5).
-    const float unitsPerPixel = 0.5f / static_cast<float>(font->PixelSize());
+    const float unitsPerPixel = 0.5f / static_cast<float>(font->pixelSize());
     text.AppendTo(list, {1, 0}, Affine2D::TRS({0, 1.5f}, 0.0f, {unitsPerPixel, unitsPerPixel}), white);
 
     device->BeginFrame();
     device->Clear({0.1f, 0.1f, 0.1f, 1.0f});
-    device->Draw(list, view.WorldToTarget());
+    device->Draw(list, view.worldToTarget());
     device->EndFrame();
     const Image frame = device->ReadFrame();
     frame.SavePng(std::filesystem::path(ZET_BINARY_DIR) / "render_primitives.png");
 
     const auto pixel = [&](Vector2 world) {
-        const Vector2 target = view.WorldToTarget().Apply(world);
+        const Vector2 target = view.worldToTarget().Apply(world);
         return frame.At(static_cast<int>(target.x), static_cast<int>(target.y));
     };
     EXPECT_EQ(pixel({-2.75f, 0.75f}), (Color32{255, 0, 0, 255})) << "checker top-left";

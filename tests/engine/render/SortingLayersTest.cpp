@@ -9,7 +9,7 @@ namespace {
 
 class SortingLayersTest : public ::testing::Test {
 protected:
-    ~SortingLayersTest() override { SortingLayers::SetNames(m_saved); }
+    ~SortingLayersTest() override { SortingLayers::setNames(m_saved); }
 
     std::vector<std::string> m_saved = SortingLayers::names();
 };
@@ -27,7 +27,7 @@ TEST_F(SortingLayersTest, DefaultOrderAndUnknownNamesSortAsDefaultWithOneWarning
 }
 
 TEST_F(SortingLayersTest, AGameListWithoutDefaultGetsItFirst) {
-    SortingLayers::SetNames({"Sky", "Ground"});
+    SortingLayers::setNames({"Sky", "Ground"});
     EXPECT_EQ(SortingLayers::names(), (std::vector<std::string>{"Default", "Sky", "Ground"}));
     EXPECT_EQ(SortingLayers::IndexOf("Ground"), 2);
 }

@@ -13,7 +13,7 @@ TEST(Sprite, BakedArtLoadsByNameAndSharesItsTexture) {
     ASSERT_TRUE(square) << "the baked placeholder art must exist: build engine_render_debug_art";
     EXPECT_EQ(square->rect(), (PixelRect{0, 0, 64, 64}));
     EXPECT_FLOAT_EQ(square->size().x, 0.64f);
-    EXPECT_EQ(square->texture()->Pixels().At(10, 10), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(square->texture()->pixels().At(10, 10), (Color32{255, 255, 255, 255}));
 
     const auto again = Sprite::Load("debug/white_square", {0, 0}, 64.0f);
     ASSERT_TRUE(again);
@@ -23,8 +23,8 @@ TEST(Sprite, BakedArtLoadsByNameAndSharesItsTexture) {
 
     const auto circle = Sprite::Load("debug/circle");
     ASSERT_TRUE(circle);
-    EXPECT_EQ(circle->texture()->Pixels().At(1, 1).a, 0) << "outside the circle is transparent";
-    EXPECT_EQ(circle->texture()->Pixels().At(32, 32).a, 255);
+    EXPECT_EQ(circle->texture()->pixels().At(1, 1).a, 0) << "outside the circle is transparent";
+    EXPECT_EQ(circle->texture()->pixels().At(32, 32).a, 255);
 }
 
 TEST(Sprite, NamesOutsideTheBakedFolderOrMissingFilesGiveNone) {

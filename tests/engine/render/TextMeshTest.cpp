@@ -46,7 +46,7 @@ TEST_F(TextMeshTest, ChangedTextIsLaidOutAgainAndDescribed) {
     m_text.setText("a much longer line");
     EXPECT_GT(m_text.worldBounds().max.x, narrow * 5.0f);
     m_text.setText("");
-    EXPECT_TRUE(m_text.worldBounds().Empty());
+    EXPECT_TRUE(m_text.worldBounds().empty());
 
     m_text.setText("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"); // "Привет"
     nlohmann::json described;

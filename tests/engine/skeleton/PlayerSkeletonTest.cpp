@@ -60,7 +60,7 @@ TEST(PlayerSkeleton, LoadsWithoutFaultsWithTheBonesTheGameUses) {
         EXPECT_NE(data->FindBone(bone), nullptr) << bone;
     }
     ASSERT_TRUE(data->atlas());
-    EXPECT_LE(data->atlas()->Width(), 1024) << "one modest texture for the whole wardrobe";
+    EXPECT_LE(data->atlas()->width(), 1024) << "one modest texture for the whole wardrobe";
 }
 
 TEST(PlayerSkeleton, HasASkinForEveryPartOfTheSkinCatalogue) {
@@ -198,7 +198,7 @@ protected:
             int drawn = 0;
             for (float y = 0.05f; y < 1.3f; y += 0.02f) {
                 for (float dx = -0.3f; dx < 0.3f; dx += 0.02f) {
-                    const Vector2 pixel = m_camera->view().WorldToTarget().Apply({X(figure) + dx, y});
+                    const Vector2 pixel = m_camera->view().worldToTarget().Apply({X(figure) + dx, y});
                     drawn += frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) != sky ? 1 : 0;
                 }
             }

@@ -74,7 +74,7 @@ TEST_F(SkeletonComponentsTest, ValidOnceBuiltAndRebuildNotifiesOnEveryNewSkeleto
     GameObject& object = GameObject::Create("character");
     auto& renderer = object.AddComponent<SkeletonRenderer>();
     EXPECT_FALSE(renderer.valid());
-    EXPECT_TRUE(renderer.worldBounds().Empty()) << "nothing to draw before it is built";
+    EXPECT_TRUE(renderer.worldBounds().empty()) << "nothing to draw before it is built";
     int rebuilds = 0;
     const auto rebuilding = renderer.OnRebuild.Add([&](SkeletonRenderer&) { ++rebuilds; });
 

@@ -67,13 +67,13 @@ TEST(SkeletonJson, ReadsBonesSlotsSkinsEventsAnimationsAndMixes) {
 TEST(SkeletonJson, PacksEveryImageOnceIntoOneAtlas) {
     const auto data = test::LoadTestSkeleton();
     ASSERT_TRUE(data->atlas());
-    EXPECT_EQ(data->atlas()->Width(), 256) << "the smallest sheet holds eight 4x4 images";
+    EXPECT_EQ(data->atlas()->width(), 256) << "the smallest sheet holds eight 4x4 images";
     const auto round = data->FindSkin("head_round")->GetAttachment(1, "head");
     const auto square = data->FindSkin("head_square")->GetAttachment(1, "head");
     EXPECT_NE(round->u0(), square->u0()) << "different images get different regions";
     EXPECT_NEAR((round->u1() - round->u0()) * 256.0f, 4.0f, 1e-4f);
     EXPECT_NEAR((round->v1() - round->v0()) * 256.0f, 4.0f, 1e-4f);
-    EXPECT_EQ(data->atlas()->Pixels().At(static_cast<int>(round->u0() * 256.0f) + 1,
+    EXPECT_EQ(data->atlas()->pixels().At(static_cast<int>(round->u0() * 256.0f) + 1,
                                          static_cast<int>(round->v0() * 256.0f) + 1),
               (Color32{255, 255, 255, 255}));
 }
@@ -161,6 +161,11 @@ TEST(SkeletonJson, FaultsAreLoggedByNameAndTheRestStillDraws) {
          "bone 'body': 'rotation' should be a finite number", 1},
         {"bad curve",
          [](json& f) { f["animations"]["Move"]["bones"]["body"]["translate"][0]["curve"] = "bouncy"; },
+         "'curve' should be", 1},
+        {"curve handle past a float",
+         [](json& f) {
+             f["animations"]["Move"]["bones"]["body"]["translate"][0]["curve"] = json::array({0, 1e39, 1, 1});
+         },
          "'curve' should be", 1},
         {"bad colour", [](json& f) { f["slots"][0]["color"] = "red"; }, "'color' should be a colour", 1},
     };

@@ -29,7 +29,7 @@ TEST_F(TileLayerGroupTest, FindsItsLayersByNameInChildOrder) {
     group.RebuildAll();
     EXPECT_FALSE(ground.rebuildPending());
     EXPECT_FALSE(wires.rebuildPending());
-    EXPECT_FALSE(ground.worldBounds().Empty());
+    EXPECT_FALSE(ground.worldBounds().empty());
 
     nlohmann::json out;
     group.Describe(out);

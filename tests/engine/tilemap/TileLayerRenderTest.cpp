@@ -39,7 +39,7 @@ protected:
     }
 
     engine::Color32 At(const engine::Image& frame, engine::Vector2 world) const {
-        const engine::Vector2 pixel = m_camera->view().WorldToTarget().Apply(world);
+        const engine::Vector2 pixel = m_camera->view().worldToTarget().Apply(world);
         return frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
@@ -82,7 +82,7 @@ TEST_F(TileLayerRenderTest, DrawsASmallLevelInAFewBatches) {
     Frame();
     const engine::Image frame = m_render->device().ReadFrame();
     EXPECT_TRUE(std::filesystem::exists(shot));
-    EXPECT_LE(m_render->device().Stats().batches, 3);                 // three layers of one atlas
+    EXPECT_LE(m_render->device().stats().batches, 3);                 // three layers of one atlas
     EXPECT_EQ(m_group->FindLayer("Ground")->colliderChainCount(), 2); // the ground and its hole
 
     EXPECT_EQ(At(frame, {10.0f, 10.0f}), (engine::Color32{0x8E, 0xCA, 0xE6, 255})); // sky

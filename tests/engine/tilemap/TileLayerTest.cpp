@@ -137,7 +137,7 @@ TEST_F(TileLayerTest, UnknownTileAndBrushIdsDrawNothingAndLogOncePerRebuild) {
     bare.Rebuild();
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
                               "Tile layer 'Bare' has no tile set: its 1 cells draw nothing"));
-    EXPECT_TRUE(Drawn(bare).Empty());
+    EXPECT_TRUE(Drawn(bare).empty());
 }
 
 TEST_F(TileLayerTest, DeferredRebuildRunsOnceAtTheEndOfTheFrame) {
@@ -146,7 +146,7 @@ TEST_F(TileLayerTest, DeferredRebuildRunsOnceAtTheEndOfTheFrame) {
     layer.RequestRebuild();
     layer.RequestRebuild();
     EXPECT_TRUE(layer.rebuildPending());
-    EXPECT_TRUE(Drawn(layer).Empty());
+    EXPECT_TRUE(Drawn(layer).empty());
     Frame();
     EXPECT_FALSE(layer.rebuildPending());
     EXPECT_EQ(g_coinsMade, 1);
@@ -213,8 +213,8 @@ TEST_F(TileLayerTest, HiddenLayerDrawsNothingAndParallaxShiftsWithTheCamera) {
     layer.SetTile(0, 0, TileData::Tile(1));
     layer.Rebuild();
     layer.setVisible(false);
-    EXPECT_TRUE(layer.worldBounds().Empty());
-    EXPECT_TRUE(Drawn(layer).Empty());
+    EXPECT_TRUE(layer.worldBounds().empty());
+    EXPECT_TRUE(Drawn(layer).empty());
 
     layer.setVisible(true);
     layer.setParallaxFactor({0.5f, 0.0f});

@@ -124,6 +124,18 @@ TEST(TileSet, BadManifestEntriesAreReportedAndSkipped) {
     EXPECT_EQ(log->Count(LogLevel::Error, "has a rule that is not"), 1);
 }
 
+// A name that is no string once threw out of the reader; an id past 32 bits once wrapped to brush 1.
+TEST(TileSet, MembersOfTheWrongKindOrRangeReadAsAbsent) {
+    CaptureLogSink::Scope log;
+    const auto manifest = nlohmann::json::parse(R"({"name": 7, "tiles": {"id": 1},
+        "brushes": [{"id": 4294967297, "name": "Wrapped"}]})");
+    const auto tiles = TileSet::FromManifest(manifest, "odd.json");
+    EXPECT_EQ(tiles->name(), "odd.json");
+    EXPECT_EQ(tiles->tileCount(), 0);
+    EXPECT_EQ(tiles->FindBrush(1), nullptr);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Tile set 'odd.json': a brush needs an id from 1 to 4095"));
+}
+
 TEST(TileSet, MissingManifestGivesNone) {
     CaptureLogSink::Scope log;
     EXPECT_FALSE(TileSet::Load("art/tiles/none_such"));

@@ -13,7 +13,7 @@ namespace {
 class Sequences : public TweenFixture {
 protected:
     Tween& MoveX(float to, float duration = 1.0f) {
-        return Tweens::MoveLocalX(m_object.transform(), to, duration).SetEase(Ease::Linear);
+        return Tweens::MoveLocalX(m_object.transform(), to, duration).setEase(Ease::Linear);
     }
     // Records a step with the object's x at that moment.
     std::function<void()> Note(std::string step) {
@@ -30,7 +30,7 @@ TEST_F(Sequences, OneLongFramePlaysEveryItemInTimelineOrder) {
         .AppendInterval(0.5f)
         .AppendCallback(Note("b"))
         .Append(MoveX(3.0f))
-        .SetUpdate(true)
+        .setRealTime(true)
         .OnComplete(Note("done"));
     Start();
     Frames(1, 10.0f);
@@ -41,9 +41,9 @@ TEST_F(Sequences, CallbacksRunInTheFrameTheirTimeIsReached) {
     std::vector<float> times;
     Sequence& sequence = Tweens::NewSequence();
     sequence.Append(MoveX(1.0f, 0.3f))
-        .AppendCallback([&] { times.push_back(sequence.Elapsed()); })
+        .AppendCallback([&] { times.push_back(sequence.elapsed()); })
         .AppendInterval(0.2f)
-        .AppendCallback([&] { times.push_back(sequence.Elapsed()); });
+        .AppendCallback([&] { times.push_back(sequence.elapsed()); });
     Frames(8, 0.1f);
     ASSERT_EQ(times.size(), 2u);
     EXPECT_NEAR(times[0], 0.3f, 0.051f);
@@ -53,7 +53,7 @@ TEST_F(Sequences, CallbacksRunInTheFrameTheirTimeIsReached) {
 TEST_F(Sequences, JoinedTweensPlayTogetherAndLaterOnesStartWhereEarlierOnesEnded) {
     Sequence& sequence = Tweens::NewSequence();
     sequence.Append(MoveX(4.0f))
-        .Join(Tweens::Scale(m_object.transform(), 3.0f, 1.0f).SetEase(Ease::Linear))
+        .Join(Tweens::Scale(m_object.transform(), 3.0f, 1.0f).setEase(Ease::Linear))
         .Append(MoveX(6.0f));
     Start();
     Play(0.5f);
@@ -61,7 +61,7 @@ TEST_F(Sequences, JoinedTweensPlayTogetherAndLaterOnesStartWhereEarlierOnesEnded
     EXPECT_FLOAT_EQ(m_object.transform().localScale().x, 2.0f);
     Play(1.0f);
     EXPECT_FLOAT_EQ(X(), 4.0f + 2.0f * 0.5f);
-    EXPECT_FLOAT_EQ(sequence.Duration(), 2.0f);
+    EXPECT_FLOAT_EQ(sequence.duration(), 2.0f);
 }
 
 TEST_F(Sequences, LoopsRestartFromTheStartOfEveryItemOrPlayBackwards) {
@@ -72,7 +72,7 @@ TEST_F(Sequences, LoopsRestartFromTheStartOfEveryItemOrPlayBackwards) {
         m_steps.clear();
         Sequence& sequence = Tweens::NewSequence();
         sequence.Append(MoveX(1.0f))
-            .Append(Tweens::MoveLocalX(second.transform(), 1.0f, 1.0f).SetEase(Ease::Linear))
+            .Append(Tweens::MoveLocalX(second.transform(), 1.0f, 1.0f).setEase(Ease::Linear))
             .AppendCallback(Note("end"))
             .SetLoops(2, type);
         return sequence;
@@ -115,7 +115,7 @@ TEST_F(Sequences, KillingStopsEveryItemOrCompletesThemAllInOrder) {
     Play(0.25f);
     handle.Kill(true);
     EXPECT_EQ(m_steps, (std::vector<std::string>{"a@2.00", "done@5.00"}));
-    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(handle.isActive());
 }
 
 TEST_F(Sequences, ASequenceLinkedToAnObjectThatGoesAwayRunsNoMoreCallbacks) {
@@ -128,7 +128,7 @@ TEST_F(Sequences, ASequenceLinkedToAnObjectThatGoesAwayRunsNoMoreCallbacks) {
     Destroy(owner);
     Play(1.0f);
     EXPECT_FALSE(called);
-    EXPECT_EQ(m_tweens.ActiveCount(), 0);
+    EXPECT_EQ(m_tweens.activeCount(), 0);
 }
 
 TEST_F(Sequences, ATweenJoinsOneSequenceOnlyAndOnlyBeforeItPlays) {
@@ -142,15 +142,15 @@ TEST_F(Sequences, ATweenJoinsOneSequenceOnlyAndOnlyBeforeItPlays) {
     first.Append(first);
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "cannot be put into itself"));
 
-    EXPECT_FLOAT_EQ(first.Duration(), 1.0f);
-    EXPECT_EQ(second.Duration(), 0.0f);
+    EXPECT_FLOAT_EQ(first.duration(), 1.0f);
+    EXPECT_EQ(second.duration(), 0.0f);
 
     Tween& playing = Tweens::Scale(m_object.transform(), 2.0f, 1.0f);
     Start();
     Sequence& late = Tweens::NewSequence();
     late.Append(playing);
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "has started playing"));
-    EXPECT_EQ(late.Duration(), 0.0f);
+    EXPECT_EQ(late.duration(), 0.0f);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using Tweening = TweenFixture;
 TEST_F(Tweening, StartsInTheFrameItIsMadeAndLandsExactlyOnTheEnd) {
     int completed = 0;
     const TweenHandle handle =
-        Tweens::Move(m_object.transform(), {10, 4, 0}, 1.0f).SetEase(Ease::InQuad).OnComplete([&completed] {
+        Tweens::Move(m_object.transform(), {10, 4, 0}, 1.0f).setEase(Ease::InQuad).OnComplete([&completed] {
             ++completed;
         });
     Start(); // the time counts from here
@@ -23,14 +23,14 @@ TEST_F(Tweening, StartsInTheFrameItIsMadeAndLandsExactlyOnTheEnd) {
     Play(0.5f);
     EXPECT_EQ(m_object.transform().position(), Vector3(10, 4, 0));
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(handle.isActive());
     Play(1.0f);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(m_tweens.ActiveCount(), 0);
+    EXPECT_EQ(m_tweens.activeCount(), 0);
 }
 
 TEST_F(Tweening, ReadsItsStartValueWhenItsDelayIsOver) {
-    Tweens::MoveLocalX(m_object.transform(), 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tweens::MoveLocalX(m_object.transform(), 10.0f, 1.0f).setEase(Ease::Linear).setDelay(0.5f);
     Start();
     Play(0.25f);
     m_object.transform().setLocalPosition({6, 0, 0}); // moved by the game while the tween waits
@@ -53,7 +53,7 @@ TEST_F(Tweening, LoopsRestartOrYoyoAndRaiseOnCompleteOnceAtTheVeryEnd) {
         m_object.transform().setLocalPosition({0, 0, 0});
         int completed = 0;
         const TweenHandle handle = Tweens::MoveLocalX(m_object.transform(), 1.0f, 1.0f)
-                                       .SetEase(Ease::Linear)
+                                       .setEase(Ease::Linear)
                                        .SetLoops(c.loops, c.type)
                                        .OnComplete([&completed] { ++completed; });
         std::vector<float> seen;
@@ -72,10 +72,10 @@ TEST_F(Tweening, LoopsRestartOrYoyoAndRaiseOnCompleteOnceAtTheVeryEnd) {
 TEST_F(Tweening, AnEndlessRelativeSpinRestartsFromItsStartRotationEveryLoop) {
     m_object.transform().setLocalRotation(10.0f);
     Tweens::RotateLocal(m_object.transform(), -359.0f, 5.0f)
-        .SetRelative()
-        .SetEase(Ease::Linear)
+        .setRelative()
+        .setEase(Ease::Linear)
         .SetLoops(Tween::INFINITE_LOOPS)
-        .SetUpdate(true);
+        .setRealTime(true);
     Frames(1, 2.5f);
     Frames(1, 2.5f);
     EXPECT_FLOAT_EQ(m_object.transform().localRotation(), 10.0f - 179.5f);
@@ -89,7 +89,9 @@ TEST_F(Tweening, AnEndlessRelativeSpinRestartsFromItsStartRotationEveryLoop) {
 TEST_F(Tweening, RealTimeTweensPlayWhileTheGameIsPausedAndGameTimeOnesWait) {
     GameObject& other = GameObject::Create("game time");
     int realDone = 0;
-    Tweens::Scale(m_object.transform(), 0.0f, 0.15f).SetUpdate(true).OnComplete([&realDone] { ++realDone; });
+    Tweens::Scale(m_object.transform(), 0.0f, 0.15f).setRealTime(true).OnComplete([&realDone] {
+        ++realDone;
+    });
     Tweens::Scale(other.transform(), 0.0f, 0.15f);
     Time::setTimeScale(0.0f);
     Frames(5, 0.05f);
@@ -104,7 +106,7 @@ TEST_F(Tweening, RealTimeTweensPlayWhileTheGameIsPausedAndGameTimeOnesWait) {
 TEST_F(Tweening, KillStopsWhereItStandsOrJumpsToTheEndWhenCompleting) {
     int completed = 0;
     const TweenHandle stopped =
-        Tweens::MoveLocalX(m_object.transform(), 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&completed] {
+        Tweens::MoveLocalX(m_object.transform(), 1.0f, 1.0f).setEase(Ease::Linear).OnComplete([&completed] {
             ++completed;
         });
     Start();
@@ -113,7 +115,7 @@ TEST_F(Tweening, KillStopsWhereItStandsOrJumpsToTheEndWhenCompleting) {
     Play(1.0f);
     EXPECT_FLOAT_EQ(X(), 0.5f);
     EXPECT_EQ(completed, 0);
-    EXPECT_FALSE(stopped.IsActive());
+    EXPECT_FALSE(stopped.isActive());
 
     const TweenHandle finished =
         Tweens::MoveLocalX(m_object.transform(), 3.0f, 1.0f).OnComplete([&completed] { ++completed; });
@@ -130,7 +132,7 @@ TEST_F(Tweening, KillingByTargetStopsOnlyThatTargetsTweens) {
     GameObject& other = GameObject::Create("other");
     Tweens::MoveLocalX(m_object.transform(), 1.0f, 1.0f);
     Tweens::Scale(m_object.transform(), 2.0f, 1.0f);
-    Tweens::MoveLocalX(other.transform(), 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::MoveLocalX(other.transform(), 1.0f, 1.0f).setEase(Ease::Linear);
     Start();
     Play(0.25f);
     EXPECT_EQ(Tweens::Kill(m_object.transform()), 2);
@@ -147,7 +149,7 @@ TEST_F(Tweening, ATweenWhoseTargetIsDestroyedStopsQuietly) {
     GameObject& owner = GameObject::Create("owner");
     float value = 0.0f;
     Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f)
-        .SetEase(Ease::Linear)
+        .setEase(Ease::Linear)
         .SetTarget(owner.transform());
     Start();
     Play(0.25f);
@@ -157,7 +159,7 @@ TEST_F(Tweening, ATweenWhoseTargetIsDestroyedStopsQuietly) {
     Play(1.0f);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(value, valueAtDestroy);
-    EXPECT_EQ(m_tweens.ActiveCount(), 0);
+    EXPECT_EQ(m_tweens.activeCount(), 0);
 }
 
 TEST_F(Tweening, AZeroLengthTweenSetsItsEndInTheFrameItIsMade) {

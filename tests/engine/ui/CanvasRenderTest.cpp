@@ -15,7 +15,7 @@ namespace {
 // turned a little. The frame is kept as ui_canvas.png in the build folder for a look by eye.
 class CanvasRender : public UiFixture {
 protected:
-    CanvasRender() { Screen::SetSize(m_device->Width(), m_device->Height()); }
+    CanvasRender() { Screen::SetSize(m_device->width(), m_device->height()); }
 
     template <class T = Image> T& Add(RectTransform& widget, Color color) {
         T& graphic = widget.gameObject().AddComponent<T>();
@@ -76,12 +76,12 @@ TEST_F(CanvasRender, DrawsWidgetsInHierarchyOrderAtTheCanvasScale) {
 
     Frame(); // lays the canvas out for the 640x360 screen
     const engine::Image frame = Draw();
-    ASSERT_FALSE(frame.Empty());
+    ASSERT_FALSE(frame.empty());
     EXPECT_TRUE(frame.SavePng(std::filesystem::path(ZET_BINARY_DIR) / "ui_canvas.png"));
 
     // Screen pixels are y up; the frame's rows run down.
     const auto at = [&frame](Vector2 screen) {
-        return frame.At(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
+        return frame.At(static_cast<int>(screen.x), frame.height() - 1 - static_cast<int>(screen.y));
     };
     EXPECT_EQ(at({20, 150}), Color32::From(BACKGROUND));
     // The jump button covers (640 - 25 - 90, 25) to (615, 115) at half scale; its corner has no text.

@@ -57,11 +57,11 @@ TEST_F(Layouts, AnchorsKeepElementsAtTheirCornerOrStretchThemOnEveryScreen) {
         const float w = static_cast<float>(c.width);
         const float h = static_cast<float>(c.height);
         const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
-        ExpectRect(corner.ScreenRect(), {{20 * s, 30 * s}, {220 * s, 130 * s}}, "corner " + what);
-        ExpectRect(topRight.ScreenRect(), {{w - 90 * s, h - 90 * s}, {w - 10 * s, h - 10 * s}},
+        ExpectRect(corner.screenRect(), {{20 * s, 30 * s}, {220 * s, 130 * s}}, "corner " + what);
+        ExpectRect(topRight.screenRect(), {{w - 90 * s, h - 90 * s}, {w - 10 * s, h - 10 * s}},
                    "top right " + what);
-        ExpectRect(bar.ScreenRect(), {{20 * s, h - 60 * s}, {w - 20 * s, h}}, "bar " + what);
-        ExpectRect(badge.ScreenRect(), {{w - 30 * s, h - 40 * s}, {w - 10 * s, h - 20 * s}}, "badge " + what);
+        ExpectRect(bar.screenRect(), {{20 * s, h - 60 * s}, {w - 20 * s, h}}, "bar " + what);
+        ExpectRect(badge.screenRect(), {{w - 30 * s, h - 40 * s}, {w - 10 * s, h - 20 * s}}, "badge " + what);
         EXPECT_EQ(corner.anchoredPosition(), Vector2(20, 30)) << what;
     }
 }
@@ -74,7 +74,7 @@ TEST_F(Layouts, MovingTheTransformMovesTheAnchoredPositionWhichThenSurvivesAResi
     Screen::SetSize(1920, 720); // wider at the same height: the corner moves with the right edge
     Frame();
     EXPECT_EQ(corner.anchoredPosition(), Vector2(-60, 70));
-    ExpectRect(corner.ScreenRect(), {{1920 - 160, 70}, {1920 - 60, 170}}, "after resize");
+    ExpectRect(corner.screenRect(), {{1920 - 160, 70}, {1920 - 60, 170}}, "after resize");
 }
 
 TEST_F(Layouts, HitsFallInsideTheRectangleGrownByItsPaddingAndNeverOnANothingScale) {

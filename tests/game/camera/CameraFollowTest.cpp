@@ -161,7 +161,7 @@ TEST_F(CameraFollowTest, ShowPointFliesThereStaysAndComesBackBeforeFollowingAgai
     EXPECT_TRUE(follow.isLocked());
     Frames(4); // two seconds in all, give or take the frames' rounding
     EXPECT_FALSE(follow.isLocked());
-    EXPECT_FALSE(follow.observer().IsActive());
+    EXPECT_FALSE(follow.observer().isActive());
     Frames(200);
     ExpectNear(CameraPosition(), {1.0f, 0.0f, 0.0f}, 1e-3f);
 }
@@ -218,7 +218,7 @@ TEST_F(CameraFollowTest, CompeteStopsAFlightWhereItIs) {
     EXPECT_LT(stopped.x, 5.5f);
     Frames(100);
     EXPECT_EQ(CameraPosition(), stopped);
-    EXPECT_FALSE(follow.observer().IsActive());
+    EXPECT_FALSE(follow.observer().isActive());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ protected:
 
     // The frame's pixel at a world point, as this camera sees it.
     engine::Color32 At(const engine::Image& frame, engine::Vector2 world) const {
-        const engine::Vector2 pixel = m_camera->view().WorldToTarget().Apply(world);
+        const engine::Vector2 pixel = m_camera->view().worldToTarget().Apply(world);
         return frame.At(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::floor(pixel.y)));
     }
 

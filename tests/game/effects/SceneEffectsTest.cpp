@@ -31,8 +31,8 @@ TEST_F(SceneEffectsTest, TheTemplateMakesTheSceneInstanceWithItsParticlesAndTheD
     EXPECT_EQ(effects->m_bloodSource->clip(), engine::AudioSystem::Clip(SceneEffects::DEATH_CLIP));
     EXPECT_NE(effects->m_bloodSource->clip(), nullptr);
     Frames(5); // nothing plays by itself
-    EXPECT_FALSE(effects->m_bloodParticle->IsAlive());
-    EXPECT_FALSE(effects->m_noBloodParticle->IsAlive());
+    EXPECT_FALSE(effects->m_bloodParticle->isAlive());
+    EXPECT_FALSE(effects->m_noBloodParticle->isAlive());
     EXPECT_FALSE(effects->m_bloodSource->isPlaying());
 }
 

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -63,7 +65,7 @@ TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
     ChildProcess saver(Helper(folder, {"save", "77"}));
     ASSERT_EQ(saver.Wait(), 0);
 
-    const std::optional<std::string> text = engine::TextFile::Read(folder / "data.bin");
+    const engine::ReadResult<std::string> text = engine::TextFile::Read(folder / "data.bin");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->find('\n'), std::string::npos) << "written compactly";
     ExpectSavedGameFormat(nlohmann::json::parse(*text));
@@ -80,6 +82,8 @@ TEST(SavedGameProcess, OneProcessSavesAndAnotherReadsTheSameFileBack) {
 TEST(SavedGameProcess, SaveKilledMidwayLeavesAWholeSavedGame) {
     const TestFolder folder;
     engine::Engine engine{{true, folder.path()}};
+    // What a save killed before its rename leaves; a kill below may leave more of them.
+    std::ofstream(folder / "data.bin.tmp-999999999-1") << R"({"main":{"co)";
     for (int attempt = 0; attempt < 12; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         ChildProcess saver(Helper(folder, {"save-loop"}));
@@ -97,6 +101,39 @@ TEST(SavedGameProcess, SaveKilledMidwayLeavesAWholeSavedGame) {
         const Data data = SaveUtils::PopulateJson("data.bin", Data{});
         EXPECT_EQ(capture->Count(LogLevel::Error), 0);
         EXPECT_GT(data.Main().m_coins, 0);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("data.bin.tmp-"))
+                << entry.path() << " was left by a killed save and is removed when the game starts";
+        }
+    }
+}
+
+// A damaged saved game is never written over: it is moved aside however many copies are there
+// already, and when even the move fails, the game plays on defaults and saves nothing over it.
+TEST(SavedGameProcess, ADamagedSavedGameIsNeverWrittenOver) {
+    const std::string damaged = R"({"main":{"coins":777,"unlocked_levels":[{"id")";
+    {
+        const TestFolder folder;
+        for (int n = 1; n <= 999; ++n) {
+            std::ofstream(folder / ("data.bin.broken-" + std::to_string(n))) << "an older copy";
+        }
+        std::ofstream(folder / "data.bin") << damaged;
+        ChildProcess saver(Helper(folder, {"save", "10"}));
+        EXPECT_EQ(saver.Wait(), 0);
+        EXPECT_EQ(engine::TextFile::Read(folder / "data.bin.broken-1000").value_or(""), damaged);
+        EXPECT_TRUE(nlohmann::json::accept(engine::TextFile::Read(folder / "data.bin").value_or("")));
+    }
+    {
+        const TestFolder folder;
+        std::ofstream(folder / "data.bin") << damaged;
+        std::vector<std::string> arguments{"/usr/bin/env", "LD_PRELOAD=" ZET_REFUSE_MOVING_ASIDE,
+                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
+        const std::vector<std::string> helper = Helper(folder, {"save", "10"});
+        arguments.insert(arguments.end(), helper.begin(), helper.end());
+        ChildProcess saver(arguments);
+        EXPECT_EQ(saver.Wait(), 1) << "the save is refused";
+        EXPECT_EQ(engine::TextFile::Read(folder / "data.bin").value_or(""), damaged) << "byte for byte";
+        EXPECT_FALSE(std::filesystem::exists(folder / "data.bin.broken-1"));
     }
 }
 

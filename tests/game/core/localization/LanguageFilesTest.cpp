@@ -17,12 +17,11 @@ Localization LanguageFile(const std::string& name) {
     const std::optional<engine::TextAsset> asset =
         engine::Resources::LoadText("Localization/" + name + ".json");
     EXPECT_TRUE(asset.has_value()) << name;
-    std::string error;
     engine::CaptureLogSink::Scope capture;
-    std::optional<Localization> tree = Localization::Parse(asset ? asset->text : "", name + ":", error);
-    EXPECT_TRUE(tree.has_value()) << name << ": " << error;
+    engine::ReadResult<Localization> tree = Localization::Parse(asset ? asset->text : "", name);
+    EXPECT_TRUE(tree.has_value()) << tree.error().Line();
     EXPECT_EQ(capture->Count(engine::LogLevel::Error), 0) << name;
-    return tree.value_or(Localization{});
+    return tree ? *tree : Localization{};
 }
 
 void CollectLeafPaths(const std::vector<Localization::Node>& nodes, const std::string& prefix,

@@ -18,10 +18,9 @@ const char* const TREE = R"({"language":30,"nodes":[
   {"key":"","value":"","nodes":[{"key":"x","value":"under an empty key"}]}]})";
 
 Localization Parsed(const std::string& text) {
-    std::string error;
-    std::optional<Localization> localization = Localization::Parse(text, "Localization/Test:", error);
-    EXPECT_TRUE(localization.has_value()) << error;
-    return localization.value_or(Localization{});
+    engine::ReadResult<Localization> localization = Localization::Parse(text, "Localization/Test");
+    EXPECT_TRUE(localization.has_value()) << localization.error().Line();
+    return localization ? *localization : Localization{};
 }
 
 TEST(Localization, DottedPathWalksOneNodeListPerSegment) {
@@ -60,10 +59,12 @@ TEST(Localization, NodeLookupsReturnTheNodeOrTheListItIsLookedUpIn) {
 }
 
 TEST(Localization, BrokenFilesAreRefusedAndDamagedMembersReadAsDefaults) {
-    std::string error;
-    EXPECT_FALSE(Localization::Parse(R"({"nodes":[{"key":"a")", "x:", error).has_value());
-    EXPECT_EQ(error, "is not valid JSON");
-    EXPECT_FALSE(Localization::Parse("[1]", "x:", error).has_value());
+    const engine::ReadResult<Localization> truncated = Localization::Parse(R"({"nodes":[{"key":"a")", "x");
+    ASSERT_FALSE(truncated.has_value());
+    EXPECT_EQ(truncated.error().Line(), "x is not valid JSON (line 1, column 21)");
+    const engine::ReadResult<Localization> list = Localization::Parse("[1]", "x");
+    ASSERT_FALSE(list.has_value());
+    EXPECT_EQ(list.error().Line(), "x holds array instead of a JSON object");
 
     engine::CaptureLogSink::Scope capture;
     const Localization tree = Parsed(

@@ -50,7 +50,7 @@ protected:
 
     engine::Transform& Control(const char* path) const { return *controls->transform().Find(path); }
     Vector2 Centre(const char* path) const {
-        return Control(path).GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
+        return Control(path).GetComponent<engine::ui::RectTransform>()->screenRect().center();
     }
     engine::ui::Image& Picture(const char* path) const {
         return *Control(path).GetComponent<engine::ui::Image>();
@@ -125,7 +125,7 @@ TEST_F(TouchControlsFixture, EachTouchAreaReachesBeyondItsPicture) {
                  {"Actions/Hands", {-40.0f, 20.0f}, false}};
     for (const auto& c : cases) {
         const engine::ui::Rect picture =
-            Control(c.control).GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            Control(c.control).GetComponent<engine::ui::RectTransform>()->screenRect();
         const Vector2 at{c.offset.x < 0 ? picture.min.x + c.offset.x : picture.max.x + c.offset.x,
                          c.offset.y < 0 ? picture.min.y + c.offset.y : picture.max.y + c.offset.y};
         Touch(5, FingerAction::Down, at);
@@ -180,7 +180,7 @@ TEST_F(TouchControlsFixture, BothGroupsFollowTheControlsScaleSetting) {
         EXPECT_EQ(Control("Actions").localScale(), engine::Vector3(scale, scale, 1.0f));
     }
     Frame();
-    EXPECT_NEAR(Control("Actions").GetComponent<engine::ui::RectTransform>()->ScreenRect().max.x, 1280.0f,
+    EXPECT_NEAR(Control("Actions").GetComponent<engine::ui::RectTransform>()->screenRect().max.x, 1280.0f,
                 0.01f)
         << "the group stays in its corner";
 }

@@ -1,11 +1,11 @@
-#include "engine/render/Utf8.hpp"
+#include "engine/core/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-TEST(Utf8, DecodesEveryLengthAndReplacesEachBadByte) {
+TEST(Utf8, DecodesEveryLengthAndReplacesEachBadByteThatTheCheckRefuses) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -34,6 +34,7 @@ TEST(Utf8, DecodesEveryLengthAndReplacesEachBadByte) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.name;
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.expected.find(U'\uFFFD') == std::u32string::npos) << c.name;
     }
 }
 

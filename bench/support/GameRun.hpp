@@ -1,0 +1,28 @@
+#pragma once
+// What the benchmarks that run the real game share: the engine systems the game runs with (headless,
+// drawing in SDL's software renderer), input that runs a player back and forth, and the offline host
+// that makes the player.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+} // namespace engine
+
+namespace bench {
+
+// Input events for `frames` frames: the horizontal axis held one way for `halfLap` frames, then the
+// other, with three jumps in each half.
+std::string RunningBackAndForth(int frames, int halfLap);
+
+// Installs input (playing `script`), a headless `width` x `height` renderer, physics, tweens, the UI
+// and sound, and registers the game's scenes and templates; false, after a message, when one cannot
+// start.
+bool InstallGame(engine::Engine& engine, const std::string& script, int width, int height);
+
+// A host on loopback that takes only its own client, as a run without --host has, making players from
+// the "Player" template.
+bool StartOfflineHost();
+
+} // namespace bench
