@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view PATTERNS_FOLDER = "generator/patterns/";
 constexpr std::string_view MODULES_FOLDER = "generator/modules/";
 
-std::optional<int> RequiredBrush(AssetFields& brushes, const TileLegend& legend, std::string_view role) {
+std::optional<int> RequiredBrush(const AssetFields& brushes, const TileLegend& legend,
+                                 std::string_view role) {
     const std::string name = brushes.String(role, "");
     const std::optional<int> id = legend.BrushId(name);
     if (!id) {
@@ -22,7 +23,7 @@ std::optional<int> RequiredBrush(AssetFields& brushes, const TileLegend& legend,
     return id;
 }
 
-void LoadPatterns(AssetFields& fields, const TileLegend& legend, GeneratorContent& content) {
+void LoadPatterns(const AssetFields& fields, const TileLegend& legend, GeneratorContent& content) {
     const nlohmann::json* const sets = fields.Object("patterns");
     if (sets == nullptr) {
         return;
@@ -44,7 +45,7 @@ void LoadPatterns(AssetFields& fields, const TileLegend& legend, GeneratorConten
     }
 }
 
-void LoadModules(AssetFields& fields, GeneratorContent& content) {
+void LoadModules(const AssetFields& fields, GeneratorContent& content) {
     for (const std::string& name : fields.Strings("modules")) {
         const std::optional<nlohmann::json> object =
             AssetFields::LoadObject(std::string(MODULES_FOLDER) + name);

@@ -7,12 +7,12 @@
 
 namespace {
 
-RangeInt ReadRange(AssetFields& fields, std::string_view key, RangeInt fallback) {
+RangeInt ReadRange(const AssetFields& fields, std::string_view key, RangeInt fallback) {
     const IntVec2 pair = fields.Cell(key, {fallback.m_start, fallback.m_end});
     return {pair.x, pair.y};
 }
 
-Generator::LineGenerationParams ReadLine(AssetFields& module, std::string_view key) {
+Generator::LineGenerationParams ReadLine(const AssetFields& module, std::string_view key) {
     Generator::LineGenerationParams line;
     const nlohmann::json* const object = module.Object(key);
     if (object == nullptr) {
@@ -31,7 +31,7 @@ Generator::LineGenerationParams ReadLine(AssetFields& module, std::string_view k
     return line;
 }
 
-std::vector<ChunkTypeProbability> ReadChunkTypes(AssetFields& fields,
+std::vector<ChunkTypeProbability> ReadChunkTypes(const AssetFields& fields,
                                                  std::vector<ChunkTypeProbability> fallback) {
     const nlohmann::json* const list = fields.List("chunkTypes");
     if (list == nullptr) {
@@ -55,7 +55,7 @@ std::vector<ChunkTypeProbability> ReadChunkTypes(AssetFields& fields,
 
 } // namespace
 
-LayoutSettings LevelModule::ReadLayout(AssetFields& fields, LayoutSettings base) {
+LayoutSettings LevelModule::ReadLayout(const AssetFields& fields, LayoutSettings base) {
     base.m_lineDir = fields.Vector("lineDir", base.m_lineDir);
     base.m_maxVerticalChunks = fields.Int("maxVerticalChunks", base.m_maxVerticalChunks);
     base.m_chunkWidth = fields.Int("chunkWidth", base.m_chunkWidth);

@@ -33,5 +33,5 @@ struct LevelModule {
     static std::optional<LevelModule> Read(const nlohmann::json& object, std::string name,
                                            const LayoutSettings& defaults);
     // Layout settings read over `base`; faults go to the reader's lines.
-    static LayoutSettings ReadLayout(AssetFields& fields, LayoutSettings base);
+    static LayoutSettings ReadLayout(const AssetFields& fields, LayoutSettings base);
 };

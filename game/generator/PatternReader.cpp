@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::int32_t ALL_CHUNK_TYPES = (1 << CHUNK_TYPE_COUNT) - 1;
 
-Pattern ReadBlock(AssetFields& fields, std::string_view key, const TileLegend& legend) {
+Pattern ReadBlock(const AssetFields& fields, std::string_view key, const TileLegend& legend) {
     Pattern block;
     block.m_width = 0;
     block.m_height = 0;
@@ -37,7 +37,7 @@ Pattern ReadBlock(AssetFields& fields, std::string_view key, const TileLegend& l
     return block;
 }
 
-std::int32_t ReadChunkTypes(AssetFields& fields) {
+std::int32_t ReadChunkTypes(const AssetFields& fields) {
     if (!fields.Has("chunkTypes")) {
         return ALL_CHUNK_TYPES;
     }

@@ -1,5 +1,6 @@
 #include "game/generator/TileLegend.hpp"
 
+#include "engine/core/JsonReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/tilemap/TileData.hpp"
 
@@ -8,13 +9,11 @@
 namespace {
 
 // A tile id or brush id: a whole number below `limit`.
-std::optional<int> Id(const nlohmann::json& object, const char* key, std::int64_t limit) {
+std::optional<int> Id(const nlohmann::json& object, const char* key, int limit) {
     const auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) {
-        return std::nullopt;
-    }
-    const auto value = found->get<std::int64_t>();
-    return value >= 0 && value < limit ? std::optional(static_cast<int>(value)) : std::nullopt;
+    const std::optional<int> value =
+        found == object.end() ? std::nullopt : engine::JsonReader::AsInt(*found, false);
+    return value && *value >= 0 && *value < limit ? value : std::nullopt;
 }
 
 std::optional<std::uint32_t> EntryValue(const TileLegend& legend, const nlohmann::json& entry,
