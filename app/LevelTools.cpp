@@ -3,11 +3,14 @@
 #include "engine/core/Log.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/LayoutReport.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -54,4 +57,20 @@ int LevelTools::PrintLayout(std::string_view request) {
     const std::string text = LayoutReport::Text(LayoutReport::Describe(level.generator(), level.module()));
     std::fputs(text.c_str(), stdout);
     return 0;
+}
+
+bool LevelTools::PrepareGeneratedLevel(std::string_view request) {
+    std::optional<LevelRequest> parsed = ParseRequest(request, true);
+    if (!parsed) {
+        engine::Log::Error(
+            "--generate needs COMPLEXITY or COMPLEXITY:SEED, whole numbers such as 3 or 3:12345");
+        return false;
+    }
+    if (request.find(':') == std::string_view::npos) {
+        // A new level each run; the log line below tells its seed, to play it again.
+        std::random_device device;
+        parsed->seed = static_cast<int>(device() % static_cast<unsigned>(std::numeric_limits<int>::max()));
+    }
+    SetNextGeneratedLevel(parsed->complexity, parsed->seed);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The runner's generator tools, run instead of the game: `--layout COMPLEXITY:SEED` builds that
-// generated level and prints its chunk layout as one JSON document on standard output.
+// The runner's generator tools: `--layout COMPLEXITY:SEED` builds that generated level instead of
+// running the game and prints its chunk layout as one JSON document on standard output;
+// `--generate COMPLEXITY[:SEED]` makes the game start in that generated level.
 
 #include <optional>
 #include <string_view>
@@ -16,4 +17,7 @@ public:
     static std::optional<LevelRequest> ParseRequest(std::string_view text, bool seedOptional);
     // The process exit code: 0 when the level was built and printed.
     static int PrintLayout(std::string_view request);
+    // Sets the level the generator scene builds; a request without a seed gets a new one. False, with
+    // an error line, for a request that is not one or two numbers.
+    static bool PrepareGeneratedLevel(std::string_view request);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "game/core/singletons/Scenes.hpp"
 #include "game/scenes/GameContent.hpp"
 
 #include <chrono>
@@ -50,6 +51,10 @@ bool Runner::Prepare() {
 }
 
 bool Runner::LoadStartScene() {
+    if (!m_options.generate.empty()) {
+        return LevelTools::PrepareGeneratedLevel(m_options.generate) &&
+               m_engine->scenes().LoadScene(std::string(Scenes::GENERATOR));
+    }
     const std::string scene = m_options.scene.empty() ? std::string(StartSceneName()) : m_options.scene;
     if (!engine::SceneManager::IsRegistered(scene)) {
         std::string known;

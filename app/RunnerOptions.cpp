@@ -57,6 +57,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
         ->expected(0, 1)
         ->default_str("7777");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777");
+    app.add_option("--generate", options.generate,
+                   "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
     app.add_option(
         "--layout", options.layout,
         "Print the chunk layout of generated level COMPLEXITY:SEED as JSON (module, chunks, "

@@ -27,7 +27,8 @@ struct RunnerOptions {
     std::filesystem::path exportSoundsDir;
     std::optional<int> hostPort;
     std::string connectUri;
-    std::string layout; // COMPLEXITY:SEED: print that generated level's chunk layout and exit
+    std::string layout;   // COMPLEXITY:SEED: print that generated level's chunk layout and exit
+    std::string generate; // COMPLEXITY[:SEED]: play that generated level
 };
 
 // Parses the command line. Returns the options, or nothing after printing help or an error;

@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "game/core/data/Context.hpp"
+#include "game/core/singletons/Scenes.hpp"
 #include "game/effects/SceneEffects.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/levels/SceneLoaderScene.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
@@ -12,8 +14,10 @@ void RegisterGameContent() {
     engine::SceneManager::Register("SceneLoader", BuildSceneLoader);
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
+    engine::SceneManager::Register(std::string(Scenes::GENERATOR), BuildGeneratorScene);
     RegisterPlayerTemplate();
     SceneEffects::RegisterTemplate();
+    RegisterGeneratorTemplates();
 }
 
 std::string_view StartSceneName() {

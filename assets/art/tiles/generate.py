@@ -55,11 +55,12 @@ PLATFORM = {
     "grass_dark": "#3f8a3a",
 }
 
+# Copper cables, warm against the cool bricks they run over.
 WIRE = {
-    "rim": "#2c3446",
-    "cable": "#4a5a7a",
-    "cable_light": "#55678a",
-    "socket": "#3f4a63",
+    "rim": "#6b3f1d",
+    "cable": "#e8a33d",
+    "cable_light": "#f6c46a",
+    "socket": "#2c3446",
     "light": "#ffc93c",
 }
 

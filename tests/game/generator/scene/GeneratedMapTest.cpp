@@ -1,0 +1,76 @@
+#include "game/generator/scene/GeneratedMap.hpp"
+
+#include "engine/core/CaptureLogSink.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/net/NetworkStartPosition.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tilemap/TileLayer.hpp"
+#include "engine/tilemap/TileLayerGroup.hpp"
+#include "game/generator/GeneratedLevel.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
+#include "tests/support/HeadlessEngine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int COMPLEXITY = 3;
+constexpr int SEED = 12345;
+constexpr const char* COIN = "Coin";
+
+int Cells(const GeneratorLayer& layer) {
+    int cells = 0;
+    layer.ForEachTile([&cells](int, int, engine::TileData) { ++cells; });
+    return cells;
+}
+
+} // namespace
+
+TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobodyRegistered) {
+    HeadlessEngine engine;
+    engine::InstallPhysics(engine);
+    RegisterGeneratorTemplates();
+    engine::Resources::RegisterTemplate(COIN, [](engine::GameObject& coin) { coin.setTag("Coin"); });
+    engine::CaptureLogSink::Scope log;
+
+    engine::GameObject& camera = engine::GameObject::Create("Camera");
+    camera.AddComponent<engine::Camera>();
+    auto& cameraBounds = camera.AddComponent<CameraBounds>();
+    engine::GameObject& object = engine::GameObject::Create("Map");
+    auto& group = object.AddComponent<engine::TileLayerGroup>();
+    auto& map = object.AddComponent<GeneratedMap>();
+    map.m_complexity = COMPLEXITY;
+    map.m_seed = SEED;
+    map.m_cameraBounds = &cameraBounds;
+    engine.RunFrame();
+
+    const std::optional<GeneratorContent> content = GeneratorContent::Load();
+    ASSERT_TRUE(content);
+    GeneratedLevel level(*content);
+    level.Build(COMPLEXITY, SEED);
+    for (const auto& source : level.generator().m_tilemapGroup.layers()) {
+        const engine::TileLayer* const layer = group.FindLayer(source->name());
+        ASSERT_NE(layer, nullptr) << source->name();
+        // The exit's template is not registered in this test: its one tile is left out.
+        const int leftOut = source->name() == TilemapGenerator::ENVIRONMENT_LAYER_NAME ? 1 : 0;
+        EXPECT_EQ(layer->tileCount(), Cells(*source) - leftOut) << source->name();
+    }
+    const engine::TileLayer* const ground = group.FindLayer(TilemapGenerator::GROUND_LAYER_NAME);
+    EXPECT_TRUE(ground->solid());
+    EXPECT_GT(ground->colliderChainCount(), 0);
+    EXPECT_GT(group.FindLayer("Coins")->carriedObjects().count(), 0);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "no object template 'Exit' is registered"), 1);
+    // That one line is the only error.
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+
+    // The level starts where its start tile made a start position, and the camera keeps to the level.
+    ASSERT_TRUE(map.startPosition());
+    const auto starts = engine::FindObjectsOfType<engine::NetworkStartPosition>();
+    ASSERT_EQ(starts.size(), 1u);
+    const engine::Vector3 start = starts[0]->transform().position();
+    EXPECT_EQ((engine::Vector2{start.x, start.y}), *map.startPosition());
+    EXPECT_EQ(cameraBounds.m_bounds.width, map.bounds().width);
+    EXPECT_GT(map.bounds().width, static_cast<float>(content->m_layout.m_chunkWidth));
+}
