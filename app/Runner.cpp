@@ -24,6 +24,9 @@ int Runner::Run() {
     if (!m_options.layout.empty()) {
         return LevelTools::PrintLayout(m_options.layout);
     }
+    if (!m_options.checkLevel.empty()) {
+        return LevelTools::CheckLevels(m_options.checkLevel, m_options.seeds);
+    }
     if (!Prepare()) {
         return 1;
     }

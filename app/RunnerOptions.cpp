@@ -59,6 +59,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777");
     app.add_option("--generate", options.generate,
                    "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
+    app.add_option("--check-level", options.checkLevel,
+                   "Check that levels can be played from start to exit and print one JSON line "
+                   "{\"passed\", \"total\", \"failing\"}, then exit: generate:COMPLEXITY (with --seeds)");
+    app.add_option("--seeds", options.seeds,
+                   "Seeds of --check-level generate:COMPLEXITY, FIRST-LAST (default 1-1000)");
     app.add_option(
         "--layout", options.layout,
         "Print the chunk layout of generated level COMPLEXITY:SEED as JSON (module, chunks, "
@@ -73,7 +78,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
         options.hostPort = 7777;
     }
     if (options.headless && options.frames == 0 && options.exportSoundsDir.empty() &&
-        options.layout.empty()) {
+        options.layout.empty() && options.checkLevel.empty()) {
         std::fprintf(stderr, "--headless needs --frames N\n");
         exitCode = 2;
         return std::nullopt;

@@ -73,7 +73,8 @@ std::optional<GeneratorContent> GeneratorContent::Load(std::string_view name) {
     if (!manifest || !legendObject) {
         return std::nullopt;
     }
-    const TileLegend legend = TileLegend::Read(*legendObject, *manifest, fields.where() + ": legend");
+    content.m_legend = TileLegend::Read(*legendObject, *manifest, fields.where() + ": legend");
+    const TileLegend& legend = content.m_legend;
     content.m_useSeed = fields.Bool("useSeed", true);
     const nlohmann::json emptyObject = nlohmann::json::object();
     const nlohmann::json* const brushObject = fields.Object("brushes");

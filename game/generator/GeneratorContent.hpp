@@ -38,6 +38,8 @@ struct GeneratorContent {
     LayoutSettings m_layout;
     PerPatternSet<std::vector<ChunkPattern>> m_patterns;
     std::vector<LevelModule> m_levelModules;
+    // The characters of the patterns, and the templates the tile set's tiles carry.
+    TileLegend m_legend;
 
     // None, with an error line, when the settings file, the tile set's manifest or a brush is missing.
     static std::optional<GeneratorContent> Load(std::string_view name = DEFAULT_NAME);

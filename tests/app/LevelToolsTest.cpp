@@ -51,3 +51,14 @@ TEST(LevelTools, ALayoutRequestThatIsNotTwoNumbersIsRefused) {
         EXPECT_TRUE(run.output.empty()) << request;
     }
 }
+
+TEST(LevelTools, CheckLevelPrintsOneLineOfTheLevelsThatPassed) {
+    const ZetRun run = Zet({"--check-level", "generate:4", "--seeds", "1-3"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "{\"passed\":3,\"total\":3,\"failing\":[]}\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--check-level", "generate:x"}, {"--check-level", "generated:4"},
+          {"--check-level", "generate:4", "--seeds", "9-1"}, {"--check-level", "generate:4", "--seeds", "5"}}) {
+        EXPECT_EQ(Zet(arguments).exitCode, 2) << arguments[1];
+    }
+}
