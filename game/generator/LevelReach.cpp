@@ -44,11 +44,14 @@ constexpr std::array<Program, 11> GROUND_PROGRAMS = {{
 }};
 
 // Clinging to a wall on the right: "right" is into the wall.
-constexpr std::array<Program, 6> WALL_PROGRAMS = {{
+constexpr std::array<Program, 9> WALL_PROGRAMS = {{
     {1.0f, -1, 1.0f, 0, -1, -1, true},     // wall jump up the wall
     {1.0f, -1, 1.0f, -1, -1, -1, false},   // slide down it
     {0.0f, -1, 0.0f, 0, -1, -1, false},    // jump off
+    {0.0f, 6, 1.0f, 0, -1, -1, false},     // jump off and back in, under a ledge of the wall
     {-1.0f, -1, -1.0f, 0, -1, -1, false},  // leap away
+    {-1.0f, 8, 1.0f, 0, -1, -1, false},    // leap out and back in, round a ledge of the wall
+    {-1.0f, 10, 1.0f, 0, -1, 16, false},   // leap out, jump again and back in
     {-1.0f, -1, -1.0f, 0, -1, 12, false},  // leap away and jump again
     {-1.0f, -1, -1.0f, -1, -1, -1, false}, // let go
 }};

@@ -16,8 +16,29 @@ std::optional<int> Id(const nlohmann::json& object, const char* key, int limit) 
     return value && *value >= 0 && *value < limit ? value : std::nullopt;
 }
 
+using TileNames = std::map<std::string, std::uint16_t, std::less<>>;
+
+// The tile the entry's `key` names through `names`, or none.
+std::optional<std::uint16_t> NamedTile(const nlohmann::json& entry, const char* key, const TileNames& names) {
+    const auto name = entry.find(key);
+    if (name == entry.end() || !name->is_string()) {
+        return std::nullopt;
+    }
+    const auto tile = names.find(name->get<std::string>());
+    return tile == names.end() ? std::nullopt : std::optional(tile->second);
+}
+
+std::optional<std::uint32_t> TileValue(const nlohmann::json& entry, std::optional<std::uint16_t> tile) {
+    if (!tile) {
+        return std::nullopt;
+    }
+    const auto flip = entry.find("flipX");
+    const bool flipped = flip != entry.end() && flip->is_boolean() && flip->get<bool>();
+    return engine::TileData::Tile(*tile, flipped ? engine::TileData::FLIPPED_HORIZONTALLY : 0).value;
+}
+
 std::optional<std::uint32_t> EntryValue(const TileLegend& legend, const nlohmann::json& entry,
-                                        const std::map<std::string, std::uint16_t, std::less<>>& carriers) {
+                                        const TileNames& carriers, const TileNames& images) {
     if (entry.is_string() && entry.get<std::string>() == "empty") {
         return engine::TileData::EMPTY_VALUE;
     }
@@ -30,15 +51,14 @@ std::optional<std::uint32_t> EntryValue(const TileLegend& legend, const nlohmann
         }
         return std::nullopt;
     }
-    if (const auto carried = entry.find("carries"); carried != entry.end() && carried->is_string()) {
-        const auto tile = carriers.find(carried->get<std::string>());
-        return tile == carriers.end() ? std::nullopt
-                                      : std::optional(engine::TileData::Tile(tile->second).value);
+    if (entry.contains("carries")) {
+        return TileValue(entry, NamedTile(entry, "carries", carriers));
     }
-    if (const auto tile = Id(entry, "tile", engine::TileData::NO_TILE)) {
-        return engine::TileData::Tile(static_cast<std::uint16_t>(*tile)).value;
+    if (entry.contains("image")) {
+        return TileValue(entry, NamedTile(entry, "image", images));
     }
-    return std::nullopt;
+    const auto id = Id(entry, "tile", engine::TileData::NO_TILE);
+    return TileValue(entry, id ? std::optional(static_cast<std::uint16_t>(*id)) : std::nullopt);
 }
 
 } // namespace
@@ -59,10 +79,13 @@ TileLegend TileLegend::Read(const nlohmann::json& legend, const nlohmann::json& 
     const auto tiles = tileSetManifest.find("tiles");
     if (tiles != tileSetManifest.end() && tiles->is_array()) {
         for (const nlohmann::json& tile : *tiles) {
-            const auto carries = tile.find("carries");
             const auto id = Id(tile, "id", engine::TileData::NO_TILE);
-            if (carries != tile.end() && carries->is_string() && id) {
-                result.m_carriers.emplace(carries->get<std::string>(), static_cast<std::uint16_t>(*id));
+            for (const auto& [key, names] :
+                 {std::pair{"carries", &result.m_carriers}, std::pair{"image", &result.m_images}}) {
+                const auto name = tile.find(key);
+                if (name != tile.end() && name->is_string() && id) {
+                    names->emplace(name->get<std::string>(), static_cast<std::uint16_t>(*id));
+                }
             }
         }
     }
@@ -76,11 +99,12 @@ void TileLegend::ReadEntries(const nlohmann::json& legend, std::string_view wher
     }
     for (const auto& [key, entry] : legend.items()) {
         const std::optional<std::uint32_t> value =
-            key.size() == 1 ? EntryValue(*this, entry, m_carriers) : std::nullopt;
+            key.size() == 1 ? EntryValue(*this, entry, m_carriers, m_images) : std::nullopt;
         if (!value) {
-            engine::Log::Error(std::string(where) + ": legend entry '" + key + "' (" + entry.dump() +
-                               ") names nothing the tile set has; use one character and \"empty\", "
-                               "{\"brush\": NAME}, {\"carries\": TEMPLATE} or {\"tile\": ID}");
+            engine::Log::Error(
+                std::string(where) + ": legend entry '" + key + "' (" + entry.dump() +
+                ") names nothing the tile set has; use one character and \"empty\", "
+                "{\"brush\": NAME}, {\"carries\": TEMPLATE}, {\"image\": IMAGE} or {\"tile\": ID}");
             continue;
         }
         m_values[key.front()] = *value;

@@ -1,10 +1,11 @@
 #pragma once
 // The characters that pattern assets draw their blocks with, each standing for one tile value: the
 // empty cell, a brush of the tile set (by its name), a tile that carries an object template (by the
-// template's name) or a plain tile (by id). Brushes and carrying tiles are looked up in the tile set's
-// manifest, so a pattern never hard-codes an id the art may renumber.
+// template's name), a tile by its image or a plain tile by id. Brushes and tiles are looked up in the
+// tile set's manifest, so a pattern never hard-codes an id the art may renumber.
 //
-// Legend asset: { "<char>": "empty" | {"brush": NAME} | {"carries": TEMPLATE} | {"tile": ID}, ... }
+// Legend asset: { "<char>": "empty" | {"brush": NAME} | {"carries": TEMPLATE} | {"image": IMAGE} |
+// {"tile": ID}, ... }; a tile entry may add "flipX": true to show the tile mirrored.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -33,5 +34,6 @@ private:
 
     std::map<std::string, int, std::less<>> m_brushes;            // by name
     std::map<std::string, std::uint16_t, std::less<>> m_carriers; // tile by carried template
+    std::map<std::string, std::uint16_t, std::less<>> m_images;   // tile by image
     std::map<char, std::uint32_t> m_values;
 };

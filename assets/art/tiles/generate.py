@@ -89,6 +89,10 @@ CARRIED = [
     (347, "MissileLauncher"),
 ]
 
+# Decoration drawn over the background by the generator's patterns: hanging vines and roots,
+# tufts and mushrooms on floors, lamps on walls. One cell each, by tile id.
+DECOR_FIRST_ID = 400
+
 RADIUS = 10  # outer corners, pixels
 RIM = 6  # open sides
 GRASS = 14  # grass band on an open top
@@ -289,6 +293,92 @@ def wire_tile(mask):
     )
 
 
+def plain_svg(body):
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">\n'
+        f"{body}</svg>\n"
+    )
+
+
+def path(d, fill, stroke=None, width=0):
+    outline = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
+    return f'  <path d="{d}" fill="{fill}"{outline}/>\n'
+
+
+def leaf(x, y, flip):
+    """A small leaf on a vine at (x, y), pointing left or right."""
+    dx = -12 if flip else 12
+    return path(f"M{x},{y} Q{x + dx},{y - 8} {x + dx * 1.4},{y + 2} Q{x + dx * 0.6},{y + 6} {x},{y} Z",
+                GROUND["grass"], GROUND["grass_dark"], 2)
+
+
+def vine(part):
+    """A vine hanging from a ceiling: its top grows from the cell above, its end curls."""
+    body = ""
+    end = SIZE if part != "end" else 44
+    body += f'  <path d="M30,0 C24,{end * 0.3} 38,{end * 0.6} 31,{end}" stroke="{GROUND["grass_dark"]}" ' \
+            f'stroke-width="7" fill="none" stroke-linecap="round"/>\n'
+    body += f'  <path d="M30,0 C24,{end * 0.3} 38,{end * 0.6} 31,{end}" stroke="{GROUND["grass"]}" ' \
+            f'stroke-width="3" fill="none" stroke-linecap="round"/>\n'
+    body += leaf(30, 18, False) + leaf(32, 40, True)
+    if part == "end":
+        body += circle(31, 46, 5, GROUND["grass_light"])
+    return plain_svg(body)
+
+
+def root():
+    """Roots hanging from an earth ceiling."""
+    body = ""
+    for x, length, sway in ((20, 40, 6), (38, 54, -5), (48, 30, 4)):
+        body += f'  <path d="M{x},0 C{x + sway},{length * 0.4} {x - sway},{length * 0.7} {x + sway / 2},{length}" ' \
+                f'stroke="{GROUND["rim"]}" stroke-width="5" fill="none" stroke-linecap="round"/>\n'
+        body += f'  <path d="M{x},0 C{x + sway},{length * 0.4} {x - sway},{length * 0.7} {x + sway / 2},{length}" ' \
+                f'stroke="{GROUND["shadow"]}" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
+    return plain_svg(body)
+
+
+def tuft(variant):
+    """Grass growing on a floor: blades rising from the cell's bottom."""
+    blades = ((14, 40, -6), (24, 30, 2), (34, 44, 5), (46, 34, -3)) if variant == 0 else ((20, 36, 4), (30, 46, -4), (42, 28, 6))
+    body = ""
+    for x, height, lean in blades:
+        d = f"M{x - 5},64 Q{x + lean},{64 - height * 0.5} {x + lean},{64 - height} Q{x + 2},{64 - height * 0.5} {x + 5},64 Z"
+        body += path(d, GROUND["grass"], GROUND["grass_dark"], 2.5)
+    return plain_svg(body)
+
+
+def mushrooms():
+    """Two mushrooms on a floor."""
+    body = ""
+    for x, stem, cap in ((22, 18, 14), (42, 12, 10)):
+        body += rect(x - 4, 64 - stem, 8, stem, "#f2e6d0")
+        body += path(f"M{x - cap},{64 - stem} Q{x},{64 - stem - cap * 1.4} {x + cap},{64 - stem} Z", "#e5484d", "#a8323a", 2.5)
+        body += circle(x - cap * 0.3, 64 - stem - cap * 0.5, 2.5, "#ffffff")
+    return plain_svg(body)
+
+
+def lamp():
+    """A lamp on a wall: a bracket from the cell's side and a warm light."""
+    body = circle(36, 30, 20, "#ffc93c40")
+    body += rect(0, 24, 28, 6, BRICK["rim"])
+    body += rect(26, 18, 20, 22, BRICK["rim"], 5)
+    body += rect(29, 21, 14, 16, "#ffc93c", 3)
+    body += rect(31, 23, 5, 8, "#fff3c4", 2)
+    return plain_svg(body)
+
+
+DECOR = [
+    ("vine_top", lambda: vine("top")),
+    ("vine_middle", lambda: vine("middle")),
+    ("vine_end", lambda: vine("end")),
+    ("roots", root),
+    ("tuft_a", lambda: tuft(0)),
+    ("tuft_b", lambda: tuft(1)),
+    ("mushrooms", mushrooms),
+    ("lamp_left", lamp),
+]
+
+
 def write(name, text):
     with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8") as file:
         file.write(text)
@@ -325,6 +415,10 @@ def main():
         tiles.append({"id": 210 + index, "image": "tiles/" + image, "solid": False})
         rules.append({"tile": 210 + index, "neighbours": rule_for(mask, [N, E, S, W])})
     brushes.append({"id": 4, "name": "Wires", "rules": rules})
+
+    for index, (name, draw) in enumerate(DECOR):
+        write(name, draw())
+        tiles.append({"id": DECOR_FIRST_ID + index, "image": "tiles/" + name, "solid": False})
 
     for tile_id, template in CARRIED:
         tiles.append({"id": tile_id, "solid": False, "carries": template})

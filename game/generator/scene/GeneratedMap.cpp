@@ -18,13 +18,15 @@
 namespace {
 
 constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
+// Vines, roots, tufts and lamps over the bricks, written by the decoration patterns.
+constexpr std::string_view DECOR_LAYER_NAME = "Decor";
 
 // How a layer of that name is drawn; layers of objects draw nothing, their objects draw themselves.
 void Style(engine::TileLayer& layer, std::string_view name) {
     if (name == TilemapGenerator::BACKGROUND_LAYER_NAME) {
         layer.setSortingOrder(-3);
         layer.setTint(BRICK_TINT);
-    } else if (name == TilemapGenerator::WIRES_LAYER_NAME) {
+    } else if (name == TilemapGenerator::WIRES_LAYER_NAME || name == DECOR_LAYER_NAME) {
         layer.setSortingOrder(-2);
     } else if (name == TilemapGenerator::GROUND_LAYER_NAME) {
         layer.gameObject().setLayer(GROUND_LAYER);

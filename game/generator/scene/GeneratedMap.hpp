@@ -5,7 +5,8 @@
 // layers are rebuilt; a carried template nobody registered is reported once and its tiles left out.
 //
 // The group holds a tile layer per generator layer, by name: "Background" (bricks behind the rooms),
-// "Wires", "Ground" (solid, with a drop shadow) and the layers of the objects, which draw nothing.
+// "Decor" and "Wires" over them, "Ground" (solid, with a drop shadow) and the layers of the objects,
+// which draw nothing.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"

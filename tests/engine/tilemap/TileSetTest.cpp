@@ -33,9 +33,10 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
     const auto tiles = TileSet::Load(MANIFEST);
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->name(), "tiles");
-    // Ground, bricks, platform and wires, and the marker tiles that carry object templates.
+    // Ground, bricks, platform, wires and decoration, and the marker tiles that carry object templates.
+    constexpr int DECOR = 8;
     constexpr int CARRIERS = 21;
-    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 16 + CARRIERS);
+    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 16 + DECOR + CARRIERS);
     ASSERT_TRUE(tiles->FindBrush("Ground"));
     EXPECT_EQ(tiles->FindBrush("Ground")->id(), 1);
     EXPECT_EQ(tiles->FindBrush("Platform")->id(), 2);
@@ -60,8 +61,10 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
         ASSERT_TRUE(tile->sprite) << id;
         EXPECT_EQ(tile->sprite->rect().width, 64);
         EXPECT_FLOAT_EQ(tile->sprite->size().x, 1.0f); // one tile is one world unit
-        const bool wire = std::find(wires.begin(), wires.end(), id) != wires.end();
-        EXPECT_EQ(tile->solid, !wire) << id;
+        // Wires and decoration lie behind the player.
+        const bool behind =
+            std::find(wires.begin(), wires.end(), id) != wires.end() || (id >= 400 && id < 400 + DECOR);
+        EXPECT_EQ(tile->solid, !behind) << id;
         textures.insert(tile->sprite->texture().get());
     }
     EXPECT_EQ(carriers, CARRIERS);
