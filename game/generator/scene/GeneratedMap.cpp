@@ -11,6 +11,7 @@
 #include "game/effects/TilemapShadow.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
+#include "game/generator/scene/OptimizationHandler.hpp"
 #include "game/player/PlayerTemplate.hpp"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ namespace {
 constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
 // Vines, roots, tufts and lamps over the bricks, written by the decoration patterns.
 constexpr std::string_view DECOR_LAYER_NAME = "Decor";
+// The objects of this layer sleep while they are far from the player.
+constexpr std::string_view ENEMIES_LAYER_NAME = "Enemies";
 
 // How a layer of that name is drawn; layers of objects draw nothing, their objects draw themselves.
 void Style(engine::TileLayer& layer, std::string_view name) {
@@ -59,6 +62,12 @@ void GeneratedMap::Start() {
                       ")");
     Fill(level.generator().m_tilemapGroup, tiles);
     m_group->RebuildAll();
+    // Enemies and hazards far from the player sleep.
+    if (const engine::TileLayer* const enemies = m_group->FindLayer(ENEMIES_LAYER_NAME)) {
+        for (engine::GameObject* const object : enemies->carriedObjects().objects()) {
+            object->AddComponent<OptimizationHandler>();
+        }
+    }
     if (m_cameraBounds) {
         m_cameraBounds->m_bounds = m_bounds;
         m_cameraBounds->CalculateBounds();

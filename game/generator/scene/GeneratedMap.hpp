@@ -6,7 +6,8 @@
 //
 // The group holds a tile layer per generator layer, by name: "Background" (bricks behind the rooms),
 // "Decor" and "Wires" over them, "Ground" (solid, with a drop shadow) and the layers of the objects,
-// which draw nothing.
+// which draw nothing. The objects of "Enemies" get an `OptimizationHandler`, so they sleep while far
+// from the player.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"

@@ -8,6 +8,7 @@
 #include "game/camera/PlayCamera.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/generator/scene/GeneratedMap.hpp"
+#include "game/generator/scene/OptimizationCore.hpp"
 #include "game/network/PlayerSpawnRequest.hpp"
 #include "game/ui/hud/TouchControls.hpp"
 
@@ -41,6 +42,8 @@ void BuildGeneratorScene(engine::Scene& /*scene*/) {
     view.setBackgroundColor(SKY);
     view.setOrthographicSize(VIEW_HALF_HEIGHT);
     PlayCamera::Add(view, {});
+    // The camera follows the local player: what is near it stays awake.
+    camera.AddComponent<OptimizationCore>();
 
     engine::GameObject& map = engine::GameObject::Create("Map");
     map.AddComponent<engine::TileLayerGroup>();
