@@ -49,7 +49,8 @@ LevelCheck::Report LevelCheck::Check(const GeneratorLayerGroup& layers,
             } else if (carried == EXIT_TEMPLATE) {
                 grid.Add(x, y, ReachGrid::EXIT);
                 exit = true;
-            } else if (carried == HAZARD_TEMPLATE) {
+            } else if (std::find(HAZARD_TEMPLATES.begin(), HAZARD_TEMPLATES.end(), carried) !=
+                       HAZARD_TEMPLATES.end()) {
                 grid.Add(x, y, ReachGrid::HAZARD);
             }
         });

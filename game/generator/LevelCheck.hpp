@@ -1,12 +1,14 @@
 #pragma once
 // The completability check of a level: the player's reach (`LevelReach`) from the level's start cells
 // to its exit, over the level's layers. Every cell of the "Ground" layer is solid; the objects the
-// other layers' tiles carry are the start ("PlayerStart"), the exit ("Exit") and hazards ("Spikes"),
-// and doors ("Door") are open to the player, who opens them by walking in.
+// other layers' tiles carry are the start ("PlayerStart"), the exit ("Exit") and hazards ("Spikes",
+// and "Mine", which goes off when a player comes near); doors ("Door") are open to the player, who
+// opens them by walking in, and enemies are left to the player to pass.
 
 #include "game/generator/GeneratorLayerGroup.hpp"
 #include "game/generator/PlayerMotion.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +18,7 @@ class LevelCheck {
 public:
     static constexpr std::string_view START_TEMPLATE = "PlayerStart";
     static constexpr std::string_view EXIT_TEMPLATE = "Exit";
-    static constexpr std::string_view HAZARD_TEMPLATE = "Spikes";
+    static constexpr std::array<std::string_view, 2> HAZARD_TEMPLATES = {"Spikes", "Mine"};
 
     struct Report {
         bool m_passed = false;

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 constexpr int COMPLEXITY = 3;
@@ -50,20 +53,32 @@ TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobod
     ASSERT_TRUE(content);
     GeneratedLevel level(*content);
     level.Build(COMPLEXITY, SEED);
+    // Of the templates the level's tiles carry, only the start and the coin are registered here.
+    std::set<std::string> missing;
     for (const auto& source : level.generator().m_tilemapGroup.layers()) {
         const engine::TileLayer* const layer = group.FindLayer(source->name());
         ASSERT_NE(layer, nullptr) << source->name();
-        // The exit's template is not registered in this test: its one tile is left out.
-        const int leftOut = source->name() == TilemapGenerator::ENVIRONMENT_LAYER_NAME ? 1 : 0;
+        int leftOut = 0;
+        source->ForEachTile([&](int, int, engine::TileData value) {
+            const std::string carried = content->m_legend.CarriedTemplate(value.value);
+            if (!carried.empty() && !engine::Resources::HasTemplate(carried)) {
+                missing.insert(carried);
+                ++leftOut;
+            }
+        });
         EXPECT_EQ(layer->tileCount(), Cells(*source) - leftOut) << source->name();
     }
+    ASSERT_TRUE(missing.contains("Exit"));
     const engine::TileLayer* const ground = group.FindLayer(TilemapGenerator::GROUND_LAYER_NAME);
     EXPECT_TRUE(ground->solid());
     EXPECT_GT(ground->colliderChainCount(), 0);
     EXPECT_GT(group.FindLayer("Coins")->carriedObjects().count(), 0);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error, "no object template 'Exit' is registered"), 1);
-    // That one line is the only error.
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+    // One line for each template left out, and no other error.
+    for (const std::string& name : missing) {
+        EXPECT_EQ(log->Count(engine::LogLevel::Error, "no object template '" + name + "' is registered"), 1)
+            << name;
+    }
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), static_cast<int>(missing.size()));
 
     // The level starts where its start tile made a start position, and the camera keeps to the level.
     ASSERT_TRUE(map.startPosition());
