@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/net/NetworkClient.hpp"
+#include "engine/net/NetworkIdentity.hpp"
+#include "engine/net/NetworkServer.hpp"
 #include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "engine/tilemap/TileSet.hpp"
@@ -68,6 +71,7 @@ void GeneratedMap::Start() {
             object->AddComponent<OptimizationHandler>();
         }
     }
+    HandOverNetworkedObjects();
     if (m_cameraBounds) {
         m_cameraBounds->m_bounds = m_bounds;
         m_cameraBounds->CalculateBounds();
@@ -75,6 +79,25 @@ void GeneratedMap::Start() {
             engine::Transform& camera = m_cameraBounds->transform();
             camera.setPosition(
                 {m_startPosition->x, m_startPosition->y + PlayCamera::LOOK_UP, camera.position().z});
+        }
+    }
+}
+
+void GeneratedMap::HandOverNetworkedObjects() {
+    if (engine::NetworkServer::active()) {
+        engine::NetworkServer::Get().SpawnSceneObjects(gameObject().scene());
+        return;
+    }
+    if (engine::NetworkClient::activeInstance() == nullptr) {
+        return;
+    }
+    // A pure client: the server's copies of these objects arrive by the network and take their place.
+    for (engine::TileLayer* const layer : m_group->layers()) {
+        for (engine::GameObject* const object : layer->carriedObjects().objects()) {
+            const engine::NetworkIdentity* const identity = object->GetComponent<engine::NetworkIdentity>();
+            if (identity != nullptr && identity->netId() == 0) {
+                engine::Destroy(*object);
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 // and seed and writes the level's layers into the tile layers of its group, which it rebuilds once.
 // The tiles that carry object templates make the level's objects (start, exit, coins, enemies) as the
 // layers are rebuilt; a carried template nobody registered is reported once and its tiles left out.
+// Networked ones are then handed to the networking layer: a server spawns them for every client,
+// and a pure client drops its own copies, since the server's arrive in their place.
 //
 // The group holds a tile layer per generator layer, by name: "Background" (bricks behind the rooms),
 // "Decor" and "Wires" over them, "Ground" (solid, with a drop shadow) and the layers of the objects,
@@ -44,6 +46,7 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    void HandOverNetworkedObjects();
     void Fill(const GeneratorLayerGroup& layers, const std::shared_ptr<const engine::TileSet>& tiles);
 
     engine::Ref<engine::TileLayerGroup> m_group;

@@ -3,6 +3,8 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/net/NetworkIdentity.hpp"
+#include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkStartPosition.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
@@ -88,4 +90,29 @@ TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobod
     EXPECT_EQ((engine::Vector2{start.x, start.y}), *map.startPosition());
     EXPECT_EQ(cameraBounds.m_bounds.width, map.bounds().width);
     EXPECT_GT(map.bounds().width, static_cast<float>(content->m_layout.m_chunkWidth));
+}
+
+TEST(GeneratedMap, OnAHostTheLevelsNetworkedObjectsAreSpawnedForItsClients) {
+    HeadlessEngine engine;
+    engine::InstallPhysics(engine);
+    RegisterGeneratorTemplates();
+    engine::Resources::RegisterTemplate(
+        COIN, [](engine::GameObject& coin) { coin.AddComponent<engine::NetworkIdentity>(); });
+    auto& manager = engine::GameObject::Create("NetworkManager").AddComponent<engine::NetworkManager>();
+    manager.m_bindAddress = "127.0.0.1";
+    manager.m_port = 0;
+    ASSERT_TRUE(manager.StartHost());
+    engine.RunFrame();
+
+    engine::GameObject& object = engine::GameObject::Create("Map");
+    auto& group = object.AddComponent<engine::TileLayerGroup>();
+    auto& map = object.AddComponent<GeneratedMap>();
+    map.m_complexity = COMPLEXITY;
+    map.m_seed = SEED;
+    engine.RunFrame();
+    const std::vector<engine::GameObject*> coins = group.FindLayer("Coins")->carriedObjects().objects();
+    ASSERT_FALSE(coins.empty());
+    for (const engine::GameObject* const coin : coins) {
+        EXPECT_NE(coin->GetComponent<engine::NetworkIdentity>()->netId(), 0u);
+    }
 }
