@@ -224,7 +224,12 @@ def platform_tile(mask):
 
 
 # Tile ids of the markers and the object templates they carry.
-MARKERS = [(300, "PlayerStart"), (301, "Exit")]
+MARKERS = [
+    (300, "PlayerStart"), (301, "Exit"), (302, "Coin"), (303, "Chest"), (304, "AdsChest"), (305, "Door"),
+    (306, "LockedDoor"), (307, "BombDistributor"), (308, "CrateDistributor"), (309, "BallTerminal"),
+    (310, "Ring"), (311, "Scoreboard"), (312, "Lift"), (313, "LiftEnd"), (314, "Fun"), (315, "Crate"),
+    (316, "Ball"), (317, "Bomb"), (318, "Mine"), (319, "Spikes"),
+]
 
 
 def write(name, text):

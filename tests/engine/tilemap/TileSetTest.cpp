@@ -32,8 +32,8 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
     const auto tiles = TileSet::Load(MANIFEST);
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->name(), "tiles");
-    // Ground and bricks, the platform, and the two markers that only carry a level's objects.
-    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 2);
+    // Ground and bricks, the platform, and the twenty markers that only carry a level's objects.
+    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 20);
     ASSERT_TRUE(tiles->FindBrush("Ground"));
     EXPECT_EQ(tiles->FindBrush("Ground")->id(), 1);
     EXPECT_EQ(tiles->FindBrush("Platform")->id(), 2);

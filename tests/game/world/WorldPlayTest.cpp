@@ -57,8 +57,8 @@ std::function<bool(const json&)> Health(const std::string& event) {
 }
 
 // Carry the crate past the ball and put it down, take the ball and throw it the way the player
-// faces, throw a bomb a little way ahead and walk up to it, then run into the spikes; two seconds
-// later a new player stands at the start.
+// faces, throw a bomb a little way ahead and walk up to it, then run into the spikes, and press jump
+// once the run has been let go: a new player stands at the start.
 TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBack) {
     auto zet = StartZet("world", 760, {"--input", (SCRIPTS / "world.json").string()});
     ASSERT_EQ(zet->Wait(), 0) << Output("world");
