@@ -130,7 +130,10 @@ void Chest::OnTriggerEnter2D(engine::Collider2D& other) {
         const RewardItemData reward = RollReward();
         ProcessReward(reward);
         LevelEvents::Record("chest", *this,
-                            {{"id", Id()}, {"reward", reward.m_id}, {"amount", reward.m_amount}});
+                            {{"id", Id()},
+                             {"reward", reward.m_id},
+                             {"coin", reward.m_rewardType == RewardType::Coin},
+                             {"amount", reward.m_amount}});
         ShowReward(reward);
         if (m_openParticle) {
             EffectCopy::Instantiate(*m_openParticle, transform().position());
