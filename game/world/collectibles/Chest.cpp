@@ -84,9 +84,12 @@ void Chest::Start() {
 }
 
 RewardItemData Chest::RollReward() {
-    const UnlockedSkin& owned = Context::Data().Main().m_unlockedSkin;
+    return RollFrom(Context::RewardViewData().m_items, Context::Data().Main().m_unlockedSkin);
+}
+
+RewardItemData Chest::RollFrom(const std::vector<RewardItemData>& rows, const UnlockedSkin& owned) {
     std::vector<const RewardItemData*> open;
-    for (const RewardItemData& row : Context::RewardViewData().m_items) {
+    for (const RewardItemData& row : rows) {
         if (!Owned(owned, row.m_id)) {
             open.push_back(&row);
         }

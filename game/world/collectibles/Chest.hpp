@@ -9,12 +9,14 @@
 // each level is paid once per saved game.
 
 #include "game/core/data/RewardViewData.hpp"
+#include "game/core/data/UnlockedSkin.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Collider2D;
@@ -42,6 +44,8 @@ public:
     // A row of the reward table that the player does not own yet, uniformly at random; a row of
     // FALLBACK_COINS coins when there is none.
     static RewardItemData RollReward();
+    // The same draw from `rows` for a player who owns `owned`.
+    static RewardItemData RollFrom(const std::vector<RewardItemData>& rows, const UnlockedSkin& owned);
     // Pays the row into the saved game and saves.
     void ProcessReward(const RewardItemData& rewardItemData) const;
 

@@ -234,6 +234,24 @@ TEST_P(LevelRun, ReachesTheSummaryWithTheCoinsOfTheRun) {
     EXPECT_GE(Events("run", "level", "chest").size(), 1u) << "every level has a chest on the way";
 }
 
+// A chest pays once per saved game: the same run again over the same saved game finds no chest, and
+// the saved coins grow by the coins alone.
+TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
+    const std::string script = (fs::path(ZET_SOURCE_DIR) / "tests/game/levels/runs/level_01.json").string();
+    Play("first", "data", 700, {"--level", "0", "--input", script});
+    ASSERT_EQ(Events("first", "level", "chest").size(), 1u);
+    const auto savedCoins = [this] {
+        std::ifstream saved(Path("data") / "data.bin");
+        return json::parse(saved)["main"]["coins"].get<int>();
+    };
+    const int afterFirst = savedCoins();
+    Play("second", "data", 700, {"--level", "0", "--input", script});
+    EXPECT_TRUE(Events("second", "level", "chest").empty());
+    const std::vector<json> summary = Events("second", "level", "summary");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(savedCoins(), afterFirst + summary[0]["coins"].get<int>());
+}
+
 INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
                          ::testing::Values(RecordedRun{"level_01", 0, 9, 700}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });
