@@ -1,6 +1,6 @@
 #pragma once
-// The run's network game: offline play is a host limited to one connection; --host opens it to one
-// more device; --connect joins a host. Every notification of the layer goes to the event stream. A
+// The run's network game, through the game's network manager: alone unless --host opens it to one
+// more device or --connect joins a host. Every notification of the layer goes to the event stream. A
 // join that never gets in (nobody answers, or the host refuses) is an error line and ends the run,
 // which then fails.
 
@@ -10,8 +10,8 @@
 
 #include <string>
 
-namespace engine {
-class NetworkManager;
+namespace Network {
+class ZetNetworkManager;
 }
 
 class NetworkSession {
@@ -26,7 +26,7 @@ private:
     void RecordNotifications();
     void WatchJoin(const std::string& uri);
 
-    engine::NetworkManager* m_manager = nullptr;
+    Network::ZetNetworkManager* m_manager = nullptr;
     engine::Subscription m_notifications;
     engine::Subscription m_joined;
     engine::Subscription m_left;

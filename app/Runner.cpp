@@ -1,5 +1,6 @@
 #include "app/Runner.hpp"
 
+#include "app/LevelRequest.hpp"
 #include "app/Platform.hpp"
 #include "app/WorldDump.hpp"
 #include "engine/core/Engine.hpp"
@@ -42,7 +43,10 @@ bool Runner::Prepare() {
         return false;
     }
     RegisterGameContent();
-    return LoadStartScene() && m_network.Start(m_options);
+    if (!LoadStartScene() || !m_network.Start(m_options)) {
+        return false;
+    }
+    return !m_options.level || LevelRequest::Create(*m_options.level) != nullptr;
 }
 
 bool Runner::LoadStartScene() {

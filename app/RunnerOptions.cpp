@@ -68,6 +68,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                                                      : "not a host address (enet://host:port, port 1-65535)";
             },
             "URI"));
+    app.add_option("--level", options.level,
+                   "Start at home and ask for this level (a level catalogue id) as the level list would");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

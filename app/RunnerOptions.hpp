@@ -27,6 +27,7 @@ struct RunnerOptions {
     std::filesystem::path exportSoundsDir;
     std::optional<int> hostPort;
     std::string connectUri;
+    std::optional<int> level; // a level catalogue id: asked for from the home screen
 };
 
 // Parses the command line. Returns the options, or nothing after printing help or an error;

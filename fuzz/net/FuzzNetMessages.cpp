@@ -7,23 +7,27 @@
 // plus the network context; a first byte that picks them aims one of their registered calls
 // (health, hands, items, weapons, detectors, the one-shot behaviour) with random arguments at one of
 // their components, or hands the context a random state update, so every reader of those arguments
-// and values meets random bytes.
+// and values meets random bytes. The host runs the game's network manager, so the load protocol's
+// messages (load requests, ready reports, the start and the end) reach their real handlers too, and
+// a first byte can aim one of them with random fields.
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/net/NetworkIdentity.hpp"
-#include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkSystem.hpp"
 #include "engine/net/RemoteConnection.hpp"
 #include "engine/net/SyncVar.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "game/core/data/Context.hpp"
 #include "game/enemies/ais/StaticOneShotAI.hpp"
 #include "game/enemies/detectors/DetectorBase.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
+#include "game/network/LoadMessages.hpp"
 #include "game/network/ZetNetworkContext.hpp"
+#include "game/network/ZetNetworkManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerHealth.hpp"
 #include "game/player/PlayerTemplate.hpp"
@@ -59,11 +63,12 @@ const engine::RemoteCall FuzzProbe::s_rpcShow = RegisterRpc<FuzzProbe>("RpcShow"
 struct Host {
     Host() : engine(engine::EngineConfig{true, std::filesystem::temp_directory_path() / "zet_fuzz_net"}) {
         engine::Log::SetConsoleEnabled(false);
-        engine::GameObject& managerObject = engine::GameObject::Create("Manager");
-        auto& manager = managerObject.AddComponent<engine::NetworkManager>();
+        Context::RegisterTemplate();
+        Network::ZetNetworkContext::RegisterTemplate();
+        auto& manager = Network::ZetNetworkManager::Create();
         manager.m_bindAddress = "127.0.0.1";
         manager.m_port = 0;
-        manager.StartHost();
+        manager.ZetStartOffline();
         engine::GameObject& probe = engine::GameObject::Create("Probe");
         probe.AddComponent<engine::NetworkIdentity>();
         probe.AddComponent<FuzzProbe>();
@@ -71,7 +76,6 @@ struct Host {
         engine::InstallPhysics(engine);
         RegisterPlayerTemplate();
         RegisterWorldTemplates();
-        Network::ZetNetworkContext::RegisterTemplate();
         // Made while the host is, so the engine's registries they enter outlive it at exit.
         FillWorld();
         engine.RunFrame(1.0f / 60.0f);
@@ -163,6 +167,28 @@ void CallWorld(std::uint8_t target, std::uint8_t pick, std::span<const std::uint
     }
 }
 
+// The load protocol's messages, by their wire names.
+const std::array<std::string_view, 9> LOAD_MESSAGES = {
+    LoadSceneMessage::NAME,          LoadLevelMessage::NAME,          LoadLevelAssetMessage::NAME,
+    LoadGeneratorLevelMessage::NAME, LoadMapEditorLevelMessage::NAME, ReturnHomeMessage::NAME,
+    PlayerReadyMessage::NAME,        GameStartMessage::NAME,          GameEndMessage::NAME,
+};
+
+// One load protocol message that `pick` chooses, its fields the rest of the bytes, through both
+// dispatchers (each takes the messages it has handlers for).
+void SendLoad(std::uint8_t pick, std::span<const std::uint8_t> fields) {
+    engine::NetWriter message;
+    message.WriteUInt16(engine::MessageIdOf(LOAD_MESSAGES[pick % LOAD_MESSAGES.size()]));
+    message.WriteBytes(fields);
+    engine::NetworkSystem& net = engine::NetworkSystem::Get();
+    if (engine::ConnectionToClient* connection = net.server().FindConnection(0)) {
+        net.server().handlers().DispatchMessage(*connection, message.bytes());
+    }
+    if (engine::NetworkConnection* connection = net.client().connection()) {
+        net.client().handlers().DispatchMessage(*connection, message.bytes());
+    }
+}
+
 // A random state update, partial or full, read into the network context.
 void UpdateContext(bool initialState, std::span<const std::uint8_t> bytes) {
     if (Network::ZetNetworkContext* const context = Network::ZetNetworkContext::Instance()) {
@@ -218,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (local == nullptr) {
         return 0;
     }
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
     case 0:
         net.server().handlers().DispatchMessage(*local, packet);
         break;
@@ -233,7 +259,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
     case 3:
-        UpdateContext((data[0] / 5) % 2 == 0, packet);
+        UpdateContext((data[0] / 6) % 2 == 0, packet);
+        break;
+    case 4:
+        if (size >= 2) {
+            SendLoad(data[1], std::span<const std::uint8_t>(data + 2, size - 2));
+        }
         break;
     default: {
         engine::RemoteConnection link(host.transport, 1, 10.0);

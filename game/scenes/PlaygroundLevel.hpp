@@ -2,8 +2,9 @@
 // The frame every playground level shares: a tile-layer map written as rows of characters ('#'
 // solid ground, 'b' bricks behind the play area, anything else empty; top row first, one world unit a
 // cell, x from 0 and y from 0 at the floor row), pale hills drifting slowly far behind it, the
-// ground's drop shadow, the scene's effects, one start position, the request for this peer's player,
-// the play camera following the local player inside the map, and the touch controls over it all.
+// ground's drop shadow, the scene's effects, one start position (where the network manager makes this
+// peer's player), the play camera following the local player inside the map, and the touch controls
+// over it all.
 
 #include "engine/core/Vector2.hpp"
 #include "game/camera/CameraBounds.hpp"

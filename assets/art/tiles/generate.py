@@ -223,6 +223,10 @@ def platform_tile(mask):
     return svg(body, open_.shape(0, 16))
 
 
+# Tile ids of the markers and the object templates they carry.
+MARKERS = [(300, "PlayerStart"), (301, "Exit")]
+
+
 def write(name, text):
     with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8") as file:
         file.write(text)
@@ -251,6 +255,11 @@ def main():
         tiles.append({"id": 200 + index, "image": "tiles/" + image})
         rules.append({"tile": 200 + index, "neighbours": rule_for(mask, [E, W])})
     brushes.append({"id": 2, "name": "Platform", "rules": rules})
+
+    # Markers: tiles without a picture that only carry a level's objects. A map places them on its
+    # "Environment" layer; the objects draw themselves.
+    for tile_id, template in MARKERS:
+        tiles.append({"id": tile_id, "solid": False, "carries": template})
 
     manifest = {"name": "tiles", "tiles": tiles, "brushes": brushes}
     with open(os.path.join(HERE, "tileset.json"), "w", encoding="utf-8") as file:

@@ -32,7 +32,8 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
     const auto tiles = TileSet::Load(MANIFEST);
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->name(), "tiles");
-    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4);
+    // Ground and bricks, the platform, and the two markers that only carry a level's objects.
+    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 2);
     ASSERT_TRUE(tiles->FindBrush("Ground"));
     EXPECT_EQ(tiles->FindBrush("Ground")->id(), 1);
     EXPECT_EQ(tiles->FindBrush("Platform")->id(), 2);
@@ -41,6 +42,11 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
     std::set<const Texture*> textures;
     for (int id = 0; id < 0xFFFF; ++id) {
         if (const TileDefinition* tile = tiles->FindTile(static_cast<std::uint16_t>(id))) {
+            if (!tile->carriedTemplate.empty()) {
+                EXPECT_FALSE(tile->sprite) << id << ": a marker draws nothing";
+                EXPECT_FALSE(tile->solid) << id;
+                continue;
+            }
             ASSERT_TRUE(tile->sprite) << id;
             EXPECT_EQ(tile->sprite->rect().width, 64);
             EXPECT_FLOAT_EQ(tile->sprite->size().x, 1.0f); // one tile is one world unit

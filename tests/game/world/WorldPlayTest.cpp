@@ -114,13 +114,23 @@ TEST_F(WorldPlay, TwoPeersAgreeOnWhoCarriesOnTheThrowAndOnTheClientsDeathWhichOn
     ASSERT_EQ(client->Wait(), 0) << Output("client");
     ASSERT_EQ(host->Wait(), 0) << Output("host");
 
-    // The host's player is made first (id 6), the client's next (id 7).
+    // The host's player is made first, the client's next.
+    std::vector<int> playerIds;
+    for (const json& e : Events("host", "net")) {
+        if (e.value("event", "") == "spawned" && e.value("side", "") == "server" &&
+            e.value("text", "") == "Player") {
+            playerIds.push_back(e["netId"]);
+        }
+    }
+    ASSERT_GE(playerIds.size(), 2u);
+    const int hostPlayer = playerIds[0];
+    const int clientPlayer = playerIds[1];
     for (const std::string peer : {"host", "client"}) {
         const std::vector<json> events = WorldEvents(peer);
         SCOPED_TRACE(peer + " sees\n" + Describe(events));
         const std::size_t take = Find(events, 0, Hands("take", "Crate"));
         ASSERT_LT(take, events.size());
-        EXPECT_EQ(events[take]["carrier"], 6) << "the host reached the crate first";
+        EXPECT_EQ(events[take]["carrier"], hostPlayer) << "the host reached the crate first";
         const std::size_t hostPut = Find(events, take, Hands("put", "Crate"));
         ASSERT_LT(hostPut, events.size());
         EXPECT_EQ(Find(events, take + 1, Hands("take", "Crate")),
@@ -129,16 +139,16 @@ TEST_F(WorldPlay, TwoPeersAgreeOnWhoCarriesOnTheThrowAndOnTheClientsDeathWhichOn
 
         const std::size_t thrown = Find(events, 0, [](const json& e) { return e["event"] == "throw"; });
         ASSERT_LT(thrown, events.size());
-        EXPECT_EQ(events[thrown]["carrier"], 7);
+        EXPECT_EQ(events[thrown]["carrier"], clientPlayer);
         EXPECT_EQ(events[thrown]["velocity"], json::array({9.0, 7.0})) << "the same throw on both";
 
         const std::size_t clientTake = Find(events, hostPut, Hands("take", "Crate"));
         const std::size_t died = Find(events, clientTake, Health("died"));
         const std::size_t dropped = Find(events, died, Hands("put", "Crate"));
         ASSERT_LT(dropped, events.size()) << "the client took the crate, died carrying it and dropped it";
-        EXPECT_EQ(events[clientTake]["carrier"], 7);
-        EXPECT_EQ(events[died]["netId"], 7);
-        EXPECT_EQ(events[dropped]["carrier"], 7);
+        EXPECT_EQ(events[clientTake]["carrier"], clientPlayer);
+        EXPECT_EQ(events[died]["netId"], clientPlayer);
+        EXPECT_EQ(events[dropped]["carrier"], clientPlayer);
         EXPECT_EQ(events[died].contains("value"), peer == "host") << "the value is known on the server only";
         const auto counted = std::count_if(events.begin(), events.end(), [](const json& e) {
             return e["type"] == "bus" && e["event"] == "ClientLocalOnPlayerDied";
