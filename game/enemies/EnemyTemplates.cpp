@@ -463,8 +463,8 @@ void AddPosts(engine::GameObject& root, float height) {
     top.setFlipY(true);
 }
 
-// Height of a gate's beam from post to post: a bay three tiles high.
-constexpr float GATE_HEIGHT = 3.0f;
+// Height of a gate's beam from post to post: a bay four tiles high, too high to jump over.
+constexpr float GATE_HEIGHT = 4.0f;
 
 void BuildLaserPair(engine::GameObject& root) {
     root.AddComponent<engine::NetworkIdentity>();

@@ -32,9 +32,8 @@ inline constexpr std::string_view LASER_TEMPLATE = "Laser";
 
 // Every enemy kind, in the order the playground shows them.
 inline constexpr std::array<std::string_view, 9> ENEMY_TEMPLATES = {
-    FROG_TEMPLATE,          RUNNER_TEMPLATE,           HOVER_SHOOTER_TEMPLATE, TRAP_TEMPLATE,
-    TURRET_TEMPLATE,        ACTIVE_TURRET_TEMPLATE,    MISSILE_LAUNCHER_TEMPLATE,
-    LASER_GATE_TEMPLATE,    LASER_TEMPLATE};
+    FROG_TEMPLATE,       RUNNER_TEMPLATE, HOVER_SHOOTER_TEMPLATE, TRAP_TEMPLATE,           LASER_GATE_TEMPLATE,
+    LASER_TEMPLATE,      TURRET_TEMPLATE, ACTIVE_TURRET_TEMPLATE, MISSILE_LAUNCHER_TEMPLATE};
 
 // Registers the enemies' and their shots' templates with the engine's resources.
 void RegisterEnemyTemplates();

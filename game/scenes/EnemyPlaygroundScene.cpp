@@ -1,8 +1,8 @@
 // A playground for the enemies, in the playgrounds' frame: a long floor under a high ceiling cut into
 // bays by walls two tiles high, the start in the first and one enemy of each kind in each of the
-// others (a frog with a step to leap, a runner, a hover shooter, a trap, a turret looking back at
-// the way in, an active turret, a missile launcher, a laser gate and a rhythm laser under their
-// lintels), so each can be met by hand and by script. A player that dies here is made again at the
+// others (a frog with a step to leap, a runner, a hover shooter, a trap, a laser gate and a rhythm
+// laser under their lintels, a turret looking back at the way in, an active turret and a missile
+// launcher), so each can be met by hand and by script. A player that dies here is made again at the
 // start two seconds later, on the device it belongs to.
 
 #include "engine/core/GameObject.hpp"
@@ -19,7 +19,8 @@
 
 namespace {
 
-// '#' solid ground; the floor's top is y = 1. The bays are 11 tiles wide, from x = 10 + 12 i.
+// '#' solid ground; the floor's top is y = 1. The bays are 11 tiles wide, from x = 10 + 12 i, the laser
+// gate's and the laser's under lintels four tiles up.
 // clang-format off
 constexpr std::array<std::string_view, 19> ENEMY_PLAYGROUND_MAP = {
     "########################################################################################################################", // 14 ceiling
@@ -31,8 +32,8 @@ constexpr std::array<std::string_view, 19> ENEMY_PLAYGROUND_MAP = {
     "#......................................................................................................................#", //  8
     "#......................................................................................................................#", //  7
     "#......................................................................................................................#", //  6
-    "#......................................................................................................................#", //  5
-    "#.................................................................................................###.........###......#", //  4
+    "#.............................................................###.........###..........................................#", //  5
+    "#......................................................................................................................#", //  4
     "#......................................................................................................................#", //  3
     "#........#...........#...........#...........#...........#...........#...........#...........#...........#...........#.#", //  2
     "#........#.......##..#...........#...........#...........#...........#...........#...........#...........#...........#.#", //  1
@@ -64,11 +65,11 @@ constexpr std::array<EnemyPlacement, 9> ENEMIES = {{
     {RUNNER_TEMPLATE, 6.0f, 0.35f},
     {HOVER_SHOOTER_TEMPLATE, 6.0f, 1.3f, true},
     {TRAP_TEMPLATE, 6.0f, 0.25f},
+    {LASER_GATE_TEMPLATE, 5.5f, 0.0f},
+    {LASER_TEMPLATE, 5.5f, 0.0f},
     {TURRET_TEMPLATE, 9.5f, 0.55f, true},
     {ACTIVE_TURRET_TEMPLATE, 6.5f, 0.45f},
     {MISSILE_LAUNCHER_TEMPLATE, 7.5f, 0.4f},
-    {LASER_GATE_TEMPLATE, 5.5f, 0.0f},
-    {LASER_TEMPLATE, 5.5f, 0.0f},
 }};
 
 } // namespace
