@@ -1,6 +1,7 @@
 // Devices on a simulated local network of their own (network namespaces on a bridge, made and removed
 // here), each running the game and pressing the multiplayer button: the first finds nobody and hosts,
-// the second finds it and joins within the search's time, and a third sees the same host.
+// the second finds it and joins within the search's time, and a third sees the same host, is turned
+// away by the full game and is told so.
 
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/NetworkNamespaces.hpp"
@@ -70,7 +71,7 @@ protected:
     TestFolder m_folder;
 };
 
-TEST_F(MultiplayerPlay, TheFirstDeviceHostsTheSecondJoinsItInTimeAndAThirdSeesItToo) {
+TEST_F(MultiplayerPlay, TheFirstDeviceHostsTheSecondJoinsItInTimeAndAThirdSeesItButIsToldTheGameIsFull) {
     if (const std::optional<std::string> why = NetworkNamespaces::Unavailable()) {
         GTEST_SKIP() << *why;
     }
@@ -110,6 +111,13 @@ TEST_F(MultiplayerPlay, TheFirstDeviceHostsTheSecondJoinsItInTimeAndAThirdSeesIt
     ASSERT_FALSE(seen.empty()) << Output(2);
     EXPECT_NE(seen[0]["uri"].get<std::string>().find(hostAddress), std::string::npos) << seen[0];
     EXPECT_GT(seen[0]["frame"].get<int>(), PRESS_FRAME);
+    // The host has room for one more device only: the third is turned away, goes home alone and is
+    // told so.
+    bool told = false;
+    for (const json& toast : Events(2, "ui", "toast")) {
+        told = told || toast["frame"].get<int>() > seen[0]["frame"].get<int>();
+    }
+    EXPECT_TRUE(told) << Output(2);
 }
 
 } // namespace
