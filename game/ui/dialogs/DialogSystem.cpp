@@ -11,13 +11,17 @@
 #include "engine/core/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 
-void DialogSystem::RegisterTemplates() {
-    engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), [](engine::GameObject& root) {
+void DialogSystem::RegisterTemplates(std::vector<WindowBuilder> moreWindows) {
+    engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), [moreWindows = std::move(moreWindows)](
+                                                                        engine::GameObject& root) {
         root.AddComponent<engine::ui::Canvas>().setSortingOrder(SORTING_ORDER);
         auto& system = root.AddComponent<DialogSystem>();
         // Later windows lie over earlier ones: a question asked over the pause window stays on top.
         system.m_dialogs.emplace_back(&LevelsDialog::Build(root.transform()));
         system.m_dialogs.emplace_back(&PauseDialog::Build(root.transform()));
+        for (const WindowBuilder& build : moreWindows) {
+            system.m_dialogs.emplace_back(&build(root.transform()));
+        }
         system.m_dialogs.emplace_back(&PopupDialog::Build(root.transform()));
     });
     Toast::RegisterTemplate();
