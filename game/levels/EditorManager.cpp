@@ -37,6 +37,12 @@ void EditorManager::Play() {
     ServerRequest::Send(LoadSceneMessage{std::string(Scenes::MAP_TEST)});
 }
 
+void EditorManager::PlayFrom(int x, int y) {
+    Mail::AddPackage(Scenes::MAP_TEST, MailKeys::MAP_START_X, x);
+    Mail::AddPackage(Scenes::MAP_TEST, MailKeys::MAP_START_Y, y);
+    Play();
+}
+
 void EditorManager::OnMapEditorSaveMap() {
     Save();
 }

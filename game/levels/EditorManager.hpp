@@ -1,6 +1,7 @@
 #pragma once
 // The map editor scene's manager: the edited map stands still (the physics does not run while the
-// editor is loaded), it is saved on the bus's save event, and "play" saves it and tries it. A save
+// editor is loaded), it is saved on the bus's save event, and "play" saves it and tries it, from the
+// map's start or from a cell the editor shows. A save
 // that fails (a full disk) keeps the previous file and tells the player so.
 
 #include "game/core/bus/Messenger.hpp"
@@ -22,6 +23,8 @@ public:
     std::string m_path{DEFAULT_PATH};
 
     void Play();
+    // Saves and tries the map with the player starting in the cell (x, y) instead of at the start.
+    void PlayFrom(int x, int y);
     // Writes the map to its file; false, with a message on screen, when it could not be written.
     bool Save();
 

@@ -22,29 +22,39 @@ namespace {
 constexpr engine::Vector3 HOME_CAMERA_POINT{0.0f, 0.0f, -10.0f};
 constexpr engine::Vector2 HOME_PLAYER_START{-8.6f, -3.3f};
 
-struct ModeButton {
-    const char* name;
-    const char* icon;
-    const char* labelKey;
-};
-// The modes whose windows come later say so when tapped.
-constexpr std::array<ModeButton, 6> MODES = {{
-    {"Generator", "ui/icon_generator", "ui.home.generator"},
-    {"Editor", "ui/icon_editor", "ui.home.editor"},
-    {"Skins", "ui/icon_skins", "ui.home.skins"},
-    {"Shop", "ui/icon_shop", "ui.home.shop"},
-    {"Settings", "ui/icon_settings", "ui.home.settings"},
-    {"Multiplayer", "ui/icon_multiplayer", "ui.home.multiplayer"},
-}};
-constexpr float MODE_SIZE = 112.0f;
-constexpr float MODE_STEP = 168.0f;
-constexpr float MODE_ROW_Y = 150.0f; // from the bottom of the screen
-
 void ShowComingSoon() {
     if (const LocalizationManager* localization = LocalizationManager::Instance()) {
         Toast::Show(localization->GetTextByKey("ui.home.coming_soon"));
     }
 }
+
+// The map list is the editor's window, found by its name: the editor sits above this module.
+void OpenMapEditor() {
+    if (const DialogSystem* system = DialogSystem::Instance()) {
+        if (Dialog* maps = system->GetDialog("MapEditorDialog")) {
+            maps->Show();
+        }
+    }
+}
+
+struct ModeButton {
+    const char* name;
+    const char* icon;
+    const char* labelKey;
+    void (*action)();
+};
+// The modes whose windows come later say so when tapped; the editor opens the map list.
+constexpr std::array<ModeButton, 6> MODES = {{
+    {"Generator", "ui/icon_generator", "ui.home.generator", &ShowComingSoon},
+    {"Editor", "ui/icon_editor", "ui.home.editor", &OpenMapEditor},
+    {"Skins", "ui/icon_skins", "ui.home.skins", &ShowComingSoon},
+    {"Shop", "ui/icon_shop", "ui.home.shop", &ShowComingSoon},
+    {"Settings", "ui/icon_settings", "ui.home.settings", &ShowComingSoon},
+    {"Multiplayer", "ui/icon_multiplayer", "ui.home.multiplayer", &ShowComingSoon},
+}};
+constexpr float MODE_SIZE = 112.0f;
+constexpr float MODE_STEP = 168.0f;
+constexpr float MODE_ROW_Y = 150.0f; // from the bottom of the screen
 
 void OpenLevels() {
     if (const DialogSystem* system = DialogSystem::Instance()) {
@@ -68,7 +78,7 @@ void BuildMenu() {
         UiFactory::RoundButton(
             root, MODES[i].name, MODES[i].icon,
             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_SIZE, MODE_SIZE}, {x, MODE_ROW_Y}},
-            &ShowComingSoon);
+            MODES[i].action);
         UiFactory::Label(
             root, std::string(MODES[i].name) + " Label", MODES[i].labelKey, 22,
             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_STEP, 40.0f}, {x, MODE_ROW_Y - 84.0f}},

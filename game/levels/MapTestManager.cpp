@@ -9,6 +9,9 @@
 #include "game/network/ServerRequest.hpp"
 #include "game/network/ZetNetworkContext.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
 
 const Messenger::HandlerTable& MapTestManager::handlerTable() const {
@@ -36,9 +39,31 @@ void MapTestManager::Start() {
     } else {
         m_path = Mail::GetPackage<std::string>(MailKeys::MAP_PATH, m_path);
         loader->LoadLevelFromPath(m_path);
+        if (Mail::HasPackage(MailKeys::MAP_START_X) && Mail::HasPackage(MailKeys::MAP_START_Y)) {
+            PlaceStart(*loader, Mail::GetPackage<int>(MailKeys::MAP_START_X, 0),
+                       Mail::GetPackage<int>(MailKeys::MAP_START_Y, 0));
+        }
     }
     if (const auto* map = loader->GetComponent<engine::TileLayerGroup>()) {
         LevelStage::FitCamera(*map);
+    }
+}
+
+void MapTestManager::PlaceStart(const MapLoader& loader, int x, int y) {
+    const auto* map = loader.GetComponent<engine::TileLayerGroup>();
+    const engine::TileLayer* environment = map != nullptr ? map->FindLayer("Environment") : nullptr;
+    const engine::Vector3 cell{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f};
+    bool moved = false;
+    if (environment != nullptr) {
+        for (engine::GameObject* object : environment->carriedObjects().objects()) {
+            if (object->templateName() == LevelStage::PLAYER_START_TEMPLATE) {
+                object->transform().setPosition(cell);
+                moved = true;
+            }
+        }
+    }
+    if (!moved) {
+        engine::Resources::Instantiate(std::string(LevelStage::PLAYER_START_TEMPLATE), cell);
     }
 }
 

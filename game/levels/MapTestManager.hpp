@@ -24,5 +24,7 @@ public:
 
 private:
     void OnLevelEnded();
+    // A test from a cell the editor showed: the player starts there (world cell coordinates).
+    static void PlaceStart(const MapLoader& loader, int x, int y);
     static bool IsSharedMap();
 };

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "game/core/data/Context.hpp"
 #include "game/core/singletons/Scenes.hpp"
+#include "game/editor/MapEditorScene.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/levels/LevelScenes.hpp"
 #include "game/levels/LevelStage.hpp"
@@ -29,7 +30,8 @@ void RegisterGameContent() {
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
     SceneEffects::RegisterTemplate();
-    DialogSystem::RegisterTemplates();
+    DialogSystem::RegisterTemplates(MapEditorContent::Windows());
+    MapEditorContent::RegisterTemplates();
     LevelStage::RegisterTemplates();
     Exit::RegisterTemplate();
     Network::ZetNetworkContext::RegisterTemplate();

@@ -1,11 +1,14 @@
 // Every text of the menus, windows and overlays fits its box, in every language the game ships: the
-// home screen, the level list, the pause window, the question box's buttons, the summary, the shells
-// of the generator and the editor, and the waiting overlay.
+// home screen, the level list, the pause window, the question box's buttons, the summary, the shell
+// of the generator, the editor in draw mode, the map list, the editor's menu and the waiting overlay.
 
 #include "tests/support/TestFolder.hpp"
 
 #include "game/core/data/ContextStartup.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
+#include "game/editor/MapEditorCore.hpp"
+#include "game/editor/MapEditorDialog.hpp"
+#include "game/editor/MapEditorMenuDialog.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 #include "game/scenes/GameContent.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
@@ -75,12 +78,19 @@ TEST_P(ScreenText, EveryTextFitsItsBox) {
     for (const char* scene : {"Home", "PostLevel", "Generator", "MapEditor"}) {
         m_engine.scenes().LoadScene(scene);
         Frames(3);
+        // The editor's labels are on the draw mode's panel.
+        if (auto* editor = engine::FindObjectOfType<MapEditorCore>()) {
+            editor->ChangeEditorState(true);
+            Frames(1);
+        }
         ExpectTextsFit(scene);
     }
     m_engine.scenes().LoadScene("Home");
     Frames(2);
     Window<LevelsDialog>().Show();
     Window<PauseDialog>().Show();
+    Window<MapEditorDialog>().Show();
+    Window<MapEditorMenuDialog>().Show();
     Window<PopupDialog>().ShowLocalized("ui.dialog.map_editor.delete_title", "ui.dialog.map_editor.delete_text",
                                         DialogAction::Yes | DialogAction::No | DialogAction::Cancel, nullptr);
     UINetworkWaiter::Build().SetWaiterActive(true);

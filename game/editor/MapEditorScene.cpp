@@ -1,0 +1,286 @@
+#include "game/editor/MapEditorScene.hpp"
+
+#include "game/editor/EditorUI.hpp"
+#include "game/editor/MapAutosave.hpp"
+#include "game/editor/MapEditorCamera.hpp"
+#include "game/editor/MapEditorCore.hpp"
+#include "game/editor/MapEditorDialog.hpp"
+#include "game/editor/MapEditorMenuDialog.hpp"
+#include "game/editor/MapEditorWorkspace.hpp"
+#include "game/editor/MarkerPictures.hpp"
+#include "game/editor/MapNameItem.hpp"
+#include "game/editor/PaletteToggle.hpp"
+#include "game/editor/ToggleItemSelector.hpp"
+#include "game/editor/ToggleLayerSelector.hpp"
+#include "game/levels/EditorManager.hpp"
+#include "game/levels/LevelStage.hpp"
+#include "game/levels/MapLoader.hpp"
+#include "game/ui/dialogs/ClickHandler.hpp"
+#include "game/ui/dialogs/UiFactory.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tilemap/TileData.hpp"
+#include "engine/tilemap/TileLayerGroup.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <span>
+
+namespace {
+
+// The middle of the template map, where a new map is seen whole.
+constexpr engine::Vector3 EDITOR_CAMERA_POINT{14.0f, 1.5f, -10.0f};
+constexpr std::string_view TEMPLATE_MAP = "levels/template";
+
+// Control sizes, reference pixels of a 720-pixel-high canvas: every control is more than a tenth of
+// the screen's height, so a finger hits it.
+constexpr float CONTROL_SIZE = 96.0f;
+constexpr float CONTROL_STEP = 112.0f;
+constexpr float EDGE_MARGIN = 20.0f;
+constexpr float PANEL_HEIGHT = 150.0f;
+constexpr engine::Color PANEL_COLOR{0.114f, 0.149f, 0.231f, 0.45f};
+constexpr engine::Color ACCENT{1.0f, 0.788f, 0.235f, 1.0f};
+
+struct PaletteItem {
+    std::uint32_t value;
+    std::string_view picture;
+};
+
+constexpr std::uint32_t ERASER = engine::TileData::EMPTY_VALUE;
+constexpr std::uint32_t PLAYER_START_TILE = 300;
+constexpr std::uint32_t EXIT_TILE = 301;
+constexpr std::array<PaletteItem, 3> GROUND_ITEMS{{
+    {engine::TileData::Brush(1).value, "tiles/ground_000"},
+    {engine::TileData::Brush(2).value, "tiles/platform_single"},
+    {ERASER, "editor/icon_eraser"},
+}};
+constexpr std::array<PaletteItem, 2> BACKGROUND_ITEMS{{
+    {engine::TileData::Brush(3).value, "tiles/bricks_000"},
+    {ERASER, "editor/icon_eraser"},
+}};
+constexpr std::array<PaletteItem, 3> OBJECT_ITEMS{{
+    {PLAYER_START_TILE, "editor/marker_start"},
+    {EXIT_TILE, "world/exit"},
+    {ERASER, "editor/icon_eraser"},
+}};
+
+struct LayerEntry {
+    std::string_view layer;
+    std::string_view labelKey;
+    std::string_view picture;
+    std::span<const PaletteItem> items;
+};
+const std::array<LayerEntry, 3> LAYERS{{
+    {"Ground", "ui.editor.ground", "tiles/ground_000", GROUND_ITEMS},
+    {"Background", "ui.editor.background", "tiles/bricks_000", BACKGROUND_ITEMS},
+    {"Environment", "ui.editor.objects", "editor/marker_start", OBJECT_ITEMS},
+}};
+
+PaletteToggle& BindToggle(engine::ui::Image& face, engine::GameObject& check, bool exclusive) {
+    auto& button = face.gameObject().AddComponent<engine::ui::Button>();
+    ClickHandler::Bind(button, [] {});
+    auto& toggle = face.gameObject().AddComponent<PaletteToggle>();
+    toggle.m_check = &check;
+    toggle.m_exclusive = exclusive;
+    return toggle;
+}
+
+// A round switch showing `picture`; while it is on, the yellow face (and `onPicture`, when given)
+// shows instead.
+PaletteToggle& Toggle(engine::Transform& parent, std::string name, std::string_view picture,
+                      std::string_view onPicture, const UiPlace& place, bool exclusive) {
+    engine::ui::Image& face = UiFactory::Picture(parent, std::move(name), "ui/button_round", place);
+    const float iconSize = place.size.x * 0.6f;
+    const UiPlace icon = UiPlace::At({0.5f, 0.5f}, {iconSize, iconSize}, {0.0f, 4.0f});
+    // Drawn in order: a yellow face alone lies under the icon, one with its own picture over it.
+    if (onPicture.empty()) {
+        engine::ui::Image& check =
+            UiFactory::Picture(face.transform(), "Check", "ui/button_round", UiPlace::Fill(), ACCENT);
+        UiFactory::Picture(face.transform(), "Icon", picture, icon);
+        return BindToggle(face, check.gameObject(), exclusive);
+    }
+    UiFactory::Picture(face.transform(), "Icon", picture, icon);
+    engine::ui::Image& check =
+        UiFactory::Picture(face.transform(), "Check", "ui/button_round", UiPlace::Fill(), ACCENT);
+    UiFactory::Picture(check.transform(), "Icon", onPicture, icon);
+    return BindToggle(face, check.gameObject(), exclusive);
+}
+
+UiPlace TopRight(int slot) {
+    return {{1.0f, 1.0f},
+            {1.0f, 1.0f},
+            {1.0f, 1.0f},
+            {CONTROL_SIZE, CONTROL_SIZE},
+            {-EDGE_MARGIN - CONTROL_STEP * static_cast<float>(slot), -EDGE_MARGIN}};
+}
+
+UiPlace BottomLeft(float x) {
+    return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {x, 40.0f}};
+}
+
+// The palette of one layer: a toggle per item, one of them on, in a row from `left`.
+engine::GameObject& AddPalette(engine::Transform& panel, const LayerEntry& entry, float left,
+                               MapEditorCore& core, const std::shared_ptr<const engine::TileSet>& tiles) {
+    engine::GameObject& palette =
+        UiFactory::Element(panel, std::string(entry.layer) + " Palette", UiPlace::Fill());
+    for (std::size_t i = 0; i < entry.items.size(); ++i) {
+        const PaletteItem& item = entry.items[i];
+        PaletteToggle& toggle = Toggle(palette.transform(), "Item " + std::to_string(i), item.picture, "",
+                                       BottomLeft(left + CONTROL_STEP * static_cast<float>(i)), true);
+        toggle.setIsOnWithoutNotify(i == 0);
+        auto& selector = toggle.gameObject().AddComponent<ToggleItemSelector>();
+        selector.m_tileData = {item.value};
+        selector.m_mapEditorCore = &core;
+        selector.m_tileset = tiles;
+    }
+    return palette;
+}
+
+// The draw mode's panel along the bottom: layers on the left, the current layer's palette beside them,
+// hide and clear on the right.
+engine::GameObject& AddDrawPanel(engine::Transform& canvas, MapEditorCore& core,
+                                 const std::shared_ptr<const engine::TileSet>& tiles) {
+    engine::ui::Image& panel =
+        UiFactory::Picture(canvas, "Draw Panel", "",
+                           {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, PANEL_HEIGHT}, {}}, PANEL_COLOR);
+    engine::GameObject& layers = UiFactory::Element(panel.transform(), "Layers", UiPlace::Fill());
+    const float paletteLeft = EDGE_MARGIN + CONTROL_STEP * static_cast<float>(LAYERS.size()) + 40.0f;
+    for (std::size_t i = 0; i < LAYERS.size(); ++i) {
+        const LayerEntry& entry = LAYERS[i];
+        const float x = EDGE_MARGIN + CONTROL_STEP * static_cast<float>(i);
+        PaletteToggle& toggle =
+            Toggle(layers.transform(), std::string(entry.layer), entry.picture, "", BottomLeft(x), true);
+        toggle.setIsOnWithoutNotify(i == 0);
+        UiFactory::Label(layers.transform(), std::string(entry.layer) + " Label", std::string(entry.labelKey),
+                         20,
+                         {{0.0f, 0.0f},
+                          {0.0f, 0.0f},
+                          {0.5f, 0.5f},
+                          {CONTROL_STEP, 30.0f},
+                          {x + CONTROL_SIZE * 0.5f, 20.0f}},
+                         UiFactory::WHITE);
+        auto& selector = toggle.gameObject().AddComponent<ToggleLayerSelector>();
+        selector.m_layerName = std::string(entry.layer);
+        selector.m_mapEditorCore = &core;
+        selector.m_itemsPanel = &AddPalette(panel.transform(), entry, paletteLeft, core, tiles);
+    }
+
+    const UiPlace hidePlace{{1.0f, 0.0f},
+                            {1.0f, 0.0f},
+                            {1.0f, 0.0f},
+                            {CONTROL_SIZE, CONTROL_SIZE},
+                            {-EDGE_MARGIN - CONTROL_STEP, 40.0f}};
+    PaletteToggle& hide =
+        Toggle(panel.transform(), "Hide", "editor/icon_eye", "editor/icon_eye_off", hidePlace, false);
+    // On while the current layer is hidden.
+    core.m_hideLayerToggle = &hide;
+    hide.Bind([ref = engine::Ref<MapEditorCore>(&core)](bool hidden) {
+        if (MapEditorCore* live = ref.get()) {
+            live->SetLayerVisibility(!hidden);
+        }
+    });
+    UiFactory::RoundButton(
+        panel.transform(), "Clear", "editor/icon_clear",
+        {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {-EDGE_MARGIN, 40.0f}},
+        ClickHandler::Call(core, &MapEditorCore::ClearLayer));
+    return panel.gameObject();
+}
+
+} // namespace
+
+void BuildMapEditor(engine::Scene& /*scene*/) {
+    // First, so that it is the first to go when the scene is unloaded: the map is still whole then.
+    auto& autosave = engine::GameObject::Create("MapAutosave").AddComponent<MapAutosave>();
+
+    engine::Camera& camera = LevelStage::AddCamera(EDITOR_CAMERA_POINT);
+    const auto tiles = LevelStage::Tiles();
+    engine::TileLayerGroup& map = LevelStage::AddMapLayers(tiles);
+    auto& loader = map.gameObject().AddComponent<MapLoader>();
+    if (std::optional<engine::TextAsset> asset = engine::Resources::LoadText(TEMPLATE_MAP)) {
+        loader.m_mapAsset = std::make_shared<engine::TextAsset>(std::move(*asset));
+    }
+    loader.m_path = std::string(EditorManager::DEFAULT_PATH);
+    loader.m_loadOnStart = true;
+    auto& manager = engine::GameObject::Create("EditorManager").AddComponent<EditorManager>();
+    manager.m_mapLoader = &loader;
+
+    auto& markers = map.gameObject().AddComponent<MarkerPictures>();
+    markers.m_layer = map.FindLayer("Environment");
+    markers.m_templateName = std::string(LevelStage::PLAYER_START_TEMPLATE);
+    markers.m_sprite = "editor/marker_start";
+
+    auto& core = engine::GameObject::Create("MapEditorCore").AddComponent<MapEditorCore>();
+    core.m_tilemapGroup = &map;
+    auto& view = camera.gameObject().AddComponent<MapEditorCamera>();
+    view.m_mapEditorCore = &core;
+    view.m_camera = &camera;
+    autosave.m_mapEditorCore = &core;
+    autosave.m_editorManager = &manager;
+
+    engine::GameObject& canvasObject = engine::GameObject::Create("Editor Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    engine::Transform& canvas = canvasObject.transform();
+    engine::GameObject& surface = UiFactory::Element(canvas, "Workspace", UiPlace::Fill());
+    surface.AddComponent<engine::ui::Graphic>();
+    auto& workspace = surface.AddComponent<MapEditorWorkspace>();
+    workspace.m_mapEditorCore = &core;
+    workspace.m_camera = &camera;
+    workspace.m_mapEditorCamera = &view;
+
+    // Where "test from here" starts the player: the middle of the view.
+    engine::ui::Image& here =
+        UiFactory::Picture(canvas, "Here", "editor/icon_here", UiPlace::At({0.5f, 0.5f}, {56.0f, 56.0f}),
+                           {1.0f, 1.0f, 1.0f, 0.7f});
+    here.setRaycastTarget(false);
+
+    auto& ui = canvasObject.AddComponent<EditorUI>();
+    UiFactory::RoundButton(
+        canvas, "Menu", "editor/icon_menu",
+        {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {EDGE_MARGIN, -EDGE_MARGIN}},
+        ClickHandler::Call(ui, &EditorUI::OnMenu));
+    PaletteToggle& mode = Toggle(canvas, "Mode", "editor/icon_view", "editor/icon_draw", TopRight(0), false);
+    mode.Bind([ref = engine::Ref<MapEditorCore>(&core)](bool draw) {
+        if (MapEditorCore* live = ref.get()) {
+            live->ChangeEditorState(draw);
+        }
+    });
+    UiFactory::RoundButton(
+        canvas, "Test Here", "editor/icon_here", TopRight(1),
+        [manager = engine::Ref<EditorManager>(&manager), camera = engine::Ref<engine::Camera>(&camera)] {
+            EditorManager* live = manager.get();
+            const engine::Camera* eye = camera.get();
+            if (live != nullptr && eye != nullptr) {
+                const engine::Vector3 at = eye->transform().position();
+                live->PlayFrom(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+            }
+        });
+    UiFactory::RoundButton(canvas, "Redo", "editor/icon_redo", TopRight(2),
+                           [ref = engine::Ref<MapEditorCore>(&core)] {
+                               if (MapEditorCore* live = ref.get()) {
+                                   live->Redo();
+                               }
+                           });
+    UiFactory::RoundButton(canvas, "Undo", "editor/icon_undo", TopRight(3),
+                           [ref = engine::Ref<MapEditorCore>(&core)] {
+                               if (MapEditorCore* live = ref.get()) {
+                                   live->Undo();
+                               }
+                           });
+    core.m_ui = &AddDrawPanel(canvas, core, tiles);
+}
+
+std::vector<DialogSystem::WindowBuilder> MapEditorContent::Windows() {
+    return {[](engine::Transform& parent) -> Dialog& { return MapEditorDialog::Build(parent); },
+            [](engine::Transform& parent) -> Dialog& { return MapEditorMenuDialog::Build(parent); }};
+}
+
+void MapEditorContent::RegisterTemplates() {
+    MapNameItem::RegisterTemplate();
+}
