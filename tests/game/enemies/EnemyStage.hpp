@@ -1,6 +1,6 @@
 #pragma once
-// A host on loopback with helpers for the pieces bombs and mines are made of: a weapon that counts
-// its shots, plain networked bodies to be seen, hurt and pushed, and a wall.
+// A host on loopback with helpers for the enemy pieces: a weapon that counts its shots, plain
+// networked bodies to be seen, hurt and pushed, walls, and a walking body for the behaviours.
 
 #include "tests/support/HostStage.hpp"
 
@@ -11,6 +11,7 @@
 
 inline constexpr int WALL_LAYER = 8;
 inline constexpr int TARGET_LAYER = 9;
+inline constexpr int ENEMY_TEST_LAYER = 11;
 
 class CountingWeapon final : public WeaponBase {
 public:
@@ -47,5 +48,26 @@ public:
         wall.transform().setPosition((min + max) * 0.5f);
         wall.AddComponent<engine::BoxCollider2D>().setSize(max - min);
         return wall;
+    }
+
+    // An inactive networked enemy body at `position`: a frictionless 0.8 by 0.5 box on its own
+    // layer, falling, not turning. The test adds its pieces, activates it and spawns it.
+    static engine::GameObject& Body(const char* name, engine::Vector2 position) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.SetActive(false);
+        object.setLayer(ENEMY_TEST_LAYER);
+        object.transform().setPosition(position);
+        object.AddComponent<engine::NetworkIdentity>();
+        auto& body = object.AddComponent<engine::Rigidbody2D>();
+        body.setFreezeRotation(true);
+        auto& box = object.AddComponent<engine::BoxCollider2D>();
+        box.setSize({0.8f, 0.5f});
+        box.setFriction(0.0f);
+        return object;
+    }
+
+    void Activate(engine::GameObject& object) {
+        object.SetActive(true);
+        Spawn(object);
     }
 };
