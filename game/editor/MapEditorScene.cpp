@@ -7,8 +7,8 @@
 #include "game/editor/MapEditorDialog.hpp"
 #include "game/editor/MapEditorMenuDialog.hpp"
 #include "game/editor/MapEditorWorkspace.hpp"
-#include "game/editor/MarkerPictures.hpp"
 #include "game/editor/MapNameItem.hpp"
+#include "game/editor/MarkerPictures.hpp"
 #include "game/editor/PaletteToggle.hpp"
 #include "game/editor/ToggleItemSelector.hpp"
 #include "game/editor/ToggleLayerSelector.hpp"
@@ -44,7 +44,12 @@ constexpr std::string_view TEMPLATE_MAP = "levels/template";
 constexpr float CONTROL_SIZE = 96.0f;
 constexpr float CONTROL_STEP = 112.0f;
 constexpr float EDGE_MARGIN = 20.0f;
-constexpr float PANEL_HEIGHT = 150.0f;
+// The palette's row, and the layer tabs' row over it, from the bottom of the screen.
+constexpr float ROW_Y = 16.0f;
+constexpr engine::Vector2 TAB_SIZE{200.0f, 80.0f};
+constexpr float TAB_Y = 124.0f;
+constexpr int TAB_TEXT_SIZE = 24;
+constexpr float PANEL_HEIGHT = 216.0f;
 constexpr engine::Color PANEL_COLOR{0.114f, 0.149f, 0.231f, 0.45f};
 constexpr engine::Color ACCENT{1.0f, 0.788f, 0.235f, 1.0f};
 
@@ -54,33 +59,56 @@ struct PaletteItem {
 };
 
 constexpr std::uint32_t ERASER = engine::TileData::EMPTY_VALUE;
+constexpr PaletteItem ERASER_ITEM{ERASER, "editor/icon_eraser"};
+// Tiles that carry objects, by the tile set's ids.
 constexpr std::uint32_t PLAYER_START_TILE = 300;
 constexpr std::uint32_t EXIT_TILE = 301;
+constexpr std::uint32_t CRATE_TILE = 310;
+constexpr std::uint32_t BALL_TILE = 311;
+constexpr std::uint32_t BOMB_TILE = 312;
+constexpr std::uint32_t MINE_TILE = 313;
+constexpr std::uint32_t SPIKES_TILE = 314;
 constexpr std::array<PaletteItem, 3> GROUND_ITEMS{{
     {engine::TileData::Brush(1).value, "tiles/ground_000"},
     {engine::TileData::Brush(2).value, "tiles/platform_single"},
-    {ERASER, "editor/icon_eraser"},
+    ERASER_ITEM,
 }};
 constexpr std::array<PaletteItem, 2> BACKGROUND_ITEMS{{
     {engine::TileData::Brush(3).value, "tiles/bricks_000"},
-    {ERASER, "editor/icon_eraser"},
+    ERASER_ITEM,
 }};
-constexpr std::array<PaletteItem, 3> OBJECT_ITEMS{{
+constexpr std::array<PaletteItem, 2> WIRE_ITEMS{{
+    {engine::TileData::Brush(4).value, "tiles/wire_068"},
+    ERASER_ITEM,
+}};
+constexpr std::array<PaletteItem, 6> OBJECT_ITEMS{{
     {PLAYER_START_TILE, "editor/marker_start"},
     {EXIT_TILE, "world/exit"},
-    {ERASER, "editor/icon_eraser"},
+    {CRATE_TILE, "world/crate"},
+    {BALL_TILE, "world/ball"},
+    {BOMB_TILE, "world/bomb"},
+    ERASER_ITEM,
+}};
+constexpr std::array<PaletteItem, 3> ENEMY_ITEMS{{
+    {MINE_TILE, "world/mine"},
+    {SPIKES_TILE, "world/spikes"},
+    ERASER_ITEM,
 }};
 
+// A tab of the layer row: the layer it paints, its caption and picture, and its palette. Objects and
+// enemies share the layer whose tiles carry objects.
 struct LayerEntry {
     std::string_view layer;
     std::string_view labelKey;
     std::string_view picture;
     std::span<const PaletteItem> items;
 };
-const std::array<LayerEntry, 3> LAYERS{{
+const std::array<LayerEntry, 5> LAYERS{{
     {"Ground", "ui.editor.ground", "tiles/ground_000", GROUND_ITEMS},
     {"Background", "ui.editor.background", "tiles/bricks_000", BACKGROUND_ITEMS},
-    {"Environment", "ui.editor.objects", "editor/marker_start", OBJECT_ITEMS},
+    {"Wires", "ui.editor.wires", "tiles/wire_068", WIRE_ITEMS},
+    {"Environment", "ui.editor.objects", "world/crate", OBJECT_ITEMS},
+    {"Environment", "ui.editor.enemies", "world/mine", ENEMY_ITEMS},
 }};
 
 PaletteToggle& BindToggle(engine::ui::Image& face, engine::GameObject& check, bool exclusive) {
@@ -122,14 +150,14 @@ UiPlace TopRight(int slot) {
 }
 
 UiPlace BottomLeft(float x) {
-    return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {x, 40.0f}};
+    return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {x, ROW_Y}};
 }
 
 // The palette of one layer: a toggle per item, one of them on, in a row from `left`.
 engine::GameObject& AddPalette(engine::Transform& panel, const LayerEntry& entry, float left,
                                MapEditorCore& core, const std::shared_ptr<const engine::TileSet>& tiles) {
     engine::GameObject& palette =
-        UiFactory::Element(panel, std::string(entry.layer) + " Palette", UiPlace::Fill());
+        UiFactory::Element(panel, std::string(entry.labelKey) + " Palette", UiPlace::Fill());
     for (std::size_t i = 0; i < entry.items.size(); ++i) {
         const PaletteItem& item = entry.items[i];
         PaletteToggle& toggle = Toggle(palette.transform(), "Item " + std::to_string(i), item.picture, "",
@@ -143,40 +171,52 @@ engine::GameObject& AddPalette(engine::Transform& panel, const LayerEntry& entry
     return palette;
 }
 
-// The draw mode's panel along the bottom: layers on the left, the current layer's palette beside them,
-// hide and clear on the right.
+// A tab of the layer row: the layer's picture and caption, on the yellow face while it is on.
+PaletteToggle& LayerTab(engine::Transform& parent, const LayerEntry& entry, const UiPlace& place) {
+    engine::ui::Image& face =
+        UiFactory::Panel(parent, std::string(entry.labelKey), "ui/button_secondary", place);
+    engine::ui::Image& check =
+        UiFactory::Panel(face.transform(), "Check", "ui/button_primary", UiPlace::Fill());
+    const float iconSize = place.size.y * 0.5f;
+    UiFactory::Picture(face.transform(), "Icon", entry.picture,
+                       UiPlace::At({0.0f, 0.5f}, {iconSize, iconSize}, {iconSize * 0.5f + 14.0f, 4.0f}));
+    UiFactory::Label(face.transform(), "Label", std::string(entry.labelKey), TAB_TEXT_SIZE,
+                     {{0.0f, 0.0f},
+                      {1.0f, 1.0f},
+                      {0.5f, 0.5f},
+                      {-iconSize - 28.0f, 0.0f},
+                      {(iconSize + 28.0f) * 0.5f - 4.0f, 4.0f}});
+    return BindToggle(face, check.gameObject(), true);
+}
+
+// The draw mode's panel along the bottom: the layer tabs over the current layer's palette, hide and
+// clear on the right. It is see-through, so the level shows behind it.
 engine::GameObject& AddDrawPanel(engine::Transform& canvas, MapEditorCore& core,
                                  const std::shared_ptr<const engine::TileSet>& tiles) {
     engine::ui::Image& panel =
         UiFactory::Picture(canvas, "Draw Panel", "",
                            {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, PANEL_HEIGHT}, {}}, PANEL_COLOR);
     engine::GameObject& layers = UiFactory::Element(panel.transform(), "Layers", UiPlace::Fill());
-    const float paletteLeft = EDGE_MARGIN + CONTROL_STEP * static_cast<float>(LAYERS.size()) + 40.0f;
     for (std::size_t i = 0; i < LAYERS.size(); ++i) {
         const LayerEntry& entry = LAYERS[i];
-        const float x = EDGE_MARGIN + CONTROL_STEP * static_cast<float>(i);
-        PaletteToggle& toggle =
-            Toggle(layers.transform(), std::string(entry.layer), entry.picture, "", BottomLeft(x), true);
+        const UiPlace place{{0.0f, 0.0f},
+                            {0.0f, 0.0f},
+                            {0.0f, 0.0f},
+                            TAB_SIZE,
+                            {EDGE_MARGIN + (TAB_SIZE.x + 12.0f) * static_cast<float>(i), TAB_Y}};
+        PaletteToggle& toggle = LayerTab(layers.transform(), entry, place);
         toggle.setIsOnWithoutNotify(i == 0);
-        UiFactory::Label(layers.transform(), std::string(entry.layer) + " Label", std::string(entry.labelKey),
-                         20,
-                         {{0.0f, 0.0f},
-                          {0.0f, 0.0f},
-                          {0.5f, 0.5f},
-                          {CONTROL_STEP, 30.0f},
-                          {x + CONTROL_SIZE * 0.5f, 20.0f}},
-                         UiFactory::WHITE);
         auto& selector = toggle.gameObject().AddComponent<ToggleLayerSelector>();
         selector.m_layerName = std::string(entry.layer);
         selector.m_mapEditorCore = &core;
-        selector.m_itemsPanel = &AddPalette(panel.transform(), entry, paletteLeft, core, tiles);
+        selector.m_itemsPanel = &AddPalette(panel.transform(), entry, EDGE_MARGIN, core, tiles);
     }
 
     const UiPlace hidePlace{{1.0f, 0.0f},
                             {1.0f, 0.0f},
                             {1.0f, 0.0f},
                             {CONTROL_SIZE, CONTROL_SIZE},
-                            {-EDGE_MARGIN - CONTROL_STEP, 40.0f}};
+                            {-EDGE_MARGIN - CONTROL_STEP, ROW_Y}};
     PaletteToggle& hide =
         Toggle(panel.transform(), "Hide", "editor/icon_eye", "editor/icon_eye_off", hidePlace, false);
     // On while the current layer is hidden.
@@ -188,7 +228,7 @@ engine::GameObject& AddDrawPanel(engine::Transform& canvas, MapEditorCore& core,
     });
     UiFactory::RoundButton(
         panel.transform(), "Clear", "editor/icon_clear",
-        {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {-EDGE_MARGIN, 40.0f}},
+        {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {CONTROL_SIZE, CONTROL_SIZE}, {-EDGE_MARGIN, ROW_Y}},
         ClickHandler::Call(core, &MapEditorCore::ClearLayer));
     return panel.gameObject();
 }
