@@ -26,16 +26,22 @@ void PopCharacter(std::string& text) {
     }
 }
 
+// The length in bytes of the UTF-8 character that starts with `lead`.
+std::size_t CharacterLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xF0u ? 4 : byte >= 0xE0u ? 3 : byte >= 0xC0u ? 2 : 1;
+}
+
 // Cuts to at most `bytes` bytes without splitting a character.
 void CutTo(std::string& text, std::size_t bytes) {
     if (text.size() <= bytes) {
         return;
     }
-    text.resize(bytes);
-    while (!text.empty() && IsContinuationByte(text.back())) {
-        text.pop_back();
+    std::size_t start = bytes;
+    while (start > 0 && IsContinuationByte(text[start])) {
+        --start;
     }
-    PopCharacter(text);
+    text.resize(start + CharacterLength(text[start]) <= bytes ? bytes : start);
 }
 
 } // namespace
