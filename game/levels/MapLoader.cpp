@@ -142,12 +142,14 @@ void MapLoader::Apply(const MapData::ReadResult& read, const std::optional<std::
     }
 }
 
-void MapLoader::LoadLevelFromString(std::string_view level) {
+void MapLoader::LoadLevelFromString(std::string_view level, bool handOver) {
     Apply(MapData::Read(level, "text"), std::nullopt);
-    HandOverNetworkedObjects();
+    if (handOver) {
+        HandOverNetworkedObjects();
+    }
 }
 
-void MapLoader::LoadLevelFromPath(std::string_view path) {
+void MapLoader::LoadLevelFromPath(std::string_view path, bool handOver) {
     const std::filesystem::path file = ResolvePath(path);
     const std::optional<MapData::ReadResult> read = ReadFile(file);
     if (!read) {
@@ -157,7 +159,9 @@ void MapLoader::LoadLevelFromPath(std::string_view path) {
     } else {
         Apply(*read, file);
     }
-    HandOverNetworkedObjects();
+    if (handOver) {
+        HandOverNetworkedObjects();
+    }
 }
 
 void MapLoader::Load(bool handOver) {

@@ -28,24 +28,22 @@ void MapTestManager::Awake() {
     Messenger::RegisterAll(this);
 }
 
-void MapTestManager::Start() {
+void MapTestManager::LoadMap() {
     MapLoader* loader = m_mapLoader.get();
     if (loader == nullptr) {
         return;
     }
     const Network::ZetNetworkContext* context = Network::ZetNetworkContext::Instance();
     if (IsSharedMap() && context->LevelAsset()) {
-        loader->LoadLevelFromString(*context->LevelAsset());
-    } else {
-        m_path = Mail::GetPackage<std::string>(MailKeys::MAP_PATH, m_path);
-        loader->LoadLevelFromPath(m_path);
-        if (Mail::HasPackage(MailKeys::MAP_START_X) && Mail::HasPackage(MailKeys::MAP_START_Y)) {
-            PlaceStart(*loader, Mail::GetPackage<int>(MailKeys::MAP_START_X, 0),
-                       Mail::GetPackage<int>(MailKeys::MAP_START_Y, 0));
-        }
+        loader->LoadLevelFromString(*context->LevelAsset(), false);
+        return;
     }
-    if (const auto* map = loader->GetComponent<engine::TileLayerGroup>()) {
-        LevelStage::FitCamera(*map);
+    m_path = Mail::GetPackage<std::string>(Scenes::MAP_TEST, MailKeys::MAP_PATH, m_path);
+    loader->LoadLevelFromPath(m_path, false);
+    if (Mail::HasPackage(Scenes::MAP_TEST, MailKeys::MAP_START_X) &&
+        Mail::HasPackage(Scenes::MAP_TEST, MailKeys::MAP_START_Y)) {
+        PlaceStart(*loader, Mail::GetPackage<int>(Scenes::MAP_TEST, MailKeys::MAP_START_X, 0),
+                   Mail::GetPackage<int>(Scenes::MAP_TEST, MailKeys::MAP_START_Y, 0));
     }
 }
 

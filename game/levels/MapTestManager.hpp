@@ -19,8 +19,11 @@ public:
     std::string m_path;
 
     const Messenger::HandlerTable& handlerTable() const override;
+    // Builds the level in the map loader's layers; called while the scene is built, so the start
+    // markers stand before players are made and the map's objects are the scene's own.
+    void LoadMap();
+
     void Awake() override;
-    void Start() override;
 
 private:
     void OnLevelEnded();

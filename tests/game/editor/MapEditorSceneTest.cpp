@@ -1,7 +1,7 @@
 // The editor scene keeps the map on disk: a minute of editing is saved without leaving (so a game
 // killed then loses at most the last minute, and the file is whole), leaving saves what changed, an
 // undo after a save changes the map and not the file until the next save; and "test from here" starts
-// the player in the cell the view shows.
+// the player in the cell the view showed.
 
 #include "tests/game/editor/EditorGameFixture.hpp"
 
@@ -12,8 +12,10 @@
 #include "game/levels/EditorManager.hpp"
 #include "game/levels/LevelStage.hpp"
 #include "game/levels/MapData.hpp"
+#include "game/player/PlayerTemplate.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/net/NetworkIdentity.hpp"
 #include "engine/tilemap/TileData.hpp"
 #include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
@@ -111,6 +113,15 @@ TEST_F(MapEditorSceneTest, TestFromHereStartsThePlayerInTheCellTheViewShows) {
         }
     }
     EXPECT_GT(starts, 0);
+    // The player is made at the start, which stands when the test scene's players are made.
+    int players = 0;
+    for (const engine::NetworkIdentity* identity : engine::FindObjectsOfType<engine::NetworkIdentity>()) {
+        if (identity->gameObject().templateName() == PLAYER_TEMPLATE) {
+            EXPECT_NEAR(identity->transform().position().x, 5.5f, 0.5f);
+            ++players;
+        }
+    }
+    EXPECT_EQ(players, 1);
 }
 
 } // namespace
