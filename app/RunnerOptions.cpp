@@ -60,6 +60,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                             ->expected(0, 1)
                             ->default_str("7777")
                             ->check(CLI::Range(1, 65535));
+    app.add_option("--discovery-address", options.discoveryAddress,
+                   "Send searches for a host to this IPv4 address, or '*' to broadcast on every interface "
+                   "(kept as the device's setting; local runs use 127.0.0.1)");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777")
         ->excludes(host)
         ->check(CLI::Validator(

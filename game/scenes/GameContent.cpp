@@ -5,6 +5,7 @@
 #include "game/core/singletons/Scenes.hpp"
 #include "game/editor/MapEditorScene.hpp"
 #include "game/effects/SceneEffects.hpp"
+#include "game/enemies/EnemyTemplates.hpp"
 #include "game/levels/LevelScenes.hpp"
 #include "game/levels/LevelStage.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
@@ -14,7 +15,17 @@
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/world/WorldTemplates.hpp"
+#include "game/world/collectibles/AdsChest.hpp"
+#include "game/world/collectibles/Chest.hpp"
+#include "game/world/collectibles/Coin.hpp"
+#include "game/world/collectibles/Scoreboard.hpp"
+#include "game/world/mechanisms/Distributor.hpp"
+#include "game/world/mechanisms/Door.hpp"
 #include "game/world/mechanisms/Exit.hpp"
+#include "game/world/mechanisms/Fun.hpp"
+#include "game/world/mechanisms/LiftEngine.hpp"
+#include "game/world/mechanisms/Ring.hpp"
+#include "game/world/mechanisms/Terminal.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();
@@ -29,13 +40,25 @@ void RegisterGameContent() {
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
     engine::SceneManager::Register(std::string(GENERATOR_PLAYGROUND_SCENE), BuildGeneratorScene);
+    engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
+    RegisterEnemyTemplates();
     SceneEffects::RegisterTemplate();
     DialogSystem::RegisterTemplates(MapEditorContent::Windows());
     MapEditorContent::RegisterTemplates();
     LevelStage::RegisterTemplates();
     Exit::RegisterTemplate();
+    Coin::RegisterTemplate();
+    Chest::RegisterTemplate();
+    AdsChest::RegisterTemplate();
+    Scoreboard::RegisterTemplate();
+    Door::RegisterTemplates();
+    Distributor::RegisterTemplates();
+    Terminal::RegisterTemplate();
+    Ring::RegisterTemplate();
+    LiftEngine::RegisterTemplates();
+    Fun::RegisterTemplate();
     Network::ZetNetworkContext::RegisterTemplate();
 }
 
