@@ -19,10 +19,12 @@
 #include "game/ui/dialogs/UiFactory.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tilemap/TileData.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
+#include "engine/tilemap/TileSet.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -46,69 +48,72 @@ constexpr float CONTROL_STEP = 112.0f;
 constexpr float EDGE_MARGIN = 20.0f;
 // The palette's row, and the layer tabs' row over it, from the bottom of the screen.
 constexpr float ROW_Y = 16.0f;
-constexpr engine::Vector2 TAB_SIZE{200.0f, 80.0f};
+constexpr engine::Vector2 TAB_SIZE{184.0f, 80.0f};
+constexpr float TAB_GAP = 10.0f;
 constexpr float TAB_Y = 124.0f;
-constexpr int TAB_TEXT_SIZE = 24;
+constexpr int TAB_TEXT_SIZE = 22;
 constexpr float PANEL_HEIGHT = 216.0f;
 constexpr engine::Color PANEL_COLOR{0.114f, 0.149f, 0.231f, 0.45f};
 constexpr engine::Color ACCENT{1.0f, 0.788f, 0.235f, 1.0f};
 
+// One entry of a palette: a brush or the eraser by its value, or the tile that carries an object by
+// the object's template name (the tile set says which tile that is).
 struct PaletteItem {
     std::uint32_t value;
+    std::string_view carried;
     std::string_view picture;
 };
 
-constexpr std::uint32_t ERASER = engine::TileData::EMPTY_VALUE;
-constexpr PaletteItem ERASER_ITEM{ERASER, "editor/icon_eraser"};
-// Tiles that carry objects, by the tile set's ids.
-constexpr std::uint32_t PLAYER_START_TILE = 300;
-constexpr std::uint32_t EXIT_TILE = 301;
-constexpr std::uint32_t CRATE_TILE = 310;
-constexpr std::uint32_t BALL_TILE = 311;
-constexpr std::uint32_t BOMB_TILE = 312;
-constexpr std::uint32_t MINE_TILE = 313;
-constexpr std::uint32_t SPIKES_TILE = 314;
+constexpr PaletteItem ERASER_ITEM{engine::TileData::EMPTY_VALUE, "", "editor/icon_eraser"};
+constexpr PaletteItem Brush(int id, std::string_view picture) {
+    return {engine::TileData::Brush(id).value, "", picture};
+}
+constexpr PaletteItem Carrier(std::string_view templateName, std::string_view picture) {
+    return {engine::TileData::EMPTY_VALUE, templateName, picture};
+}
+
 constexpr std::array<PaletteItem, 3> GROUND_ITEMS{{
-    {engine::TileData::Brush(1).value, "tiles/ground_000"},
-    {engine::TileData::Brush(2).value, "tiles/platform_single"},
+    Brush(1, "tiles/ground_000"),
+    Brush(2, "tiles/platform_single"),
     ERASER_ITEM,
 }};
-constexpr std::array<PaletteItem, 2> BACKGROUND_ITEMS{{
-    {engine::TileData::Brush(3).value, "tiles/bricks_000"},
+constexpr std::array<PaletteItem, 2> BACKGROUND_ITEMS{{Brush(3, "tiles/bricks_000"), ERASER_ITEM}};
+constexpr std::array<PaletteItem, 2> WIRE_ITEMS{{Brush(4, "tiles/wire_068"), ERASER_ITEM}};
+constexpr std::array<PaletteItem, 7> OBJECT_ITEMS{{
+    Carrier("PlayerStart", "editor/marker_start"),
+    Carrier("Exit", "world/exit"),
+    Carrier("Chest", "world/chest"),
+    Carrier("Crate", "world/crate"),
+    Carrier("Ball", "world/ball"),
+    Carrier("Bomb", "world/bomb"),
     ERASER_ITEM,
 }};
-constexpr std::array<PaletteItem, 2> WIRE_ITEMS{{
-    {engine::TileData::Brush(4).value, "tiles/wire_068"},
-    ERASER_ITEM,
-}};
-constexpr std::array<PaletteItem, 6> OBJECT_ITEMS{{
-    {PLAYER_START_TILE, "editor/marker_start"},
-    {EXIT_TILE, "world/exit"},
-    {CRATE_TILE, "world/crate"},
-    {BALL_TILE, "world/ball"},
-    {BOMB_TILE, "world/bomb"},
-    ERASER_ITEM,
-}};
-constexpr std::array<PaletteItem, 3> ENEMY_ITEMS{{
-    {MINE_TILE, "world/mine"},
-    {SPIKES_TILE, "world/spikes"},
+constexpr std::array<PaletteItem, 2> COIN_ITEMS{{Carrier("Coin", "world/coin"), ERASER_ITEM}};
+constexpr std::array<PaletteItem, 7> ENEMY_ITEMS{{
+    Carrier("Frog", "enemies/frog"),
+    Carrier("Runner", "enemies/runner"),
+    Carrier("Turret", "enemies/turret_base"),
+    Carrier("Trap", "enemies/trap"),
+    Carrier("Mine", "world/mine"),
+    Carrier("Spikes", "world/spikes"),
     ERASER_ITEM,
 }};
 
-// A tab of the layer row: the layer it paints, its caption and picture, and its palette. Objects and
-// enemies share the layer whose tiles carry objects.
+// A tab of the layer row: the layer it paints, its caption and picture, and its palette. Objects, coins
+// and enemies share the layer whose tiles carry objects.
 struct LayerEntry {
     std::string_view layer;
     std::string_view labelKey;
     std::string_view picture;
     std::span<const PaletteItem> items;
 };
-const std::array<LayerEntry, 5> LAYERS{{
+const std::array<LayerEntry, 6> LAYERS{{
     {"Ground", "ui.editor.ground", "tiles/ground_000", GROUND_ITEMS},
     {"Background", "ui.editor.background", "tiles/bricks_000", BACKGROUND_ITEMS},
     {"Wires", "ui.editor.wires", "tiles/wire_068", WIRE_ITEMS},
     {"Environment", "ui.editor.objects", "world/crate", OBJECT_ITEMS},
-    {"Environment", "ui.editor.enemies", "world/mine", ENEMY_ITEMS},
+    {"Environment", "ui.editor.coins", "world/coin", COIN_ITEMS},
+    {"Environment", "ui.editor.enemies", "enemies/frog", ENEMY_ITEMS},
 }};
 
 PaletteToggle& BindToggle(engine::ui::Image& face, engine::GameObject& check, bool exclusive) {
@@ -158,13 +163,25 @@ engine::GameObject& AddPalette(engine::Transform& panel, const LayerEntry& entry
                                MapEditorCore& core, const std::shared_ptr<const engine::TileSet>& tiles) {
     engine::GameObject& palette =
         UiFactory::Element(panel, std::string(entry.labelKey) + " Palette", UiPlace::Fill());
-    for (std::size_t i = 0; i < entry.items.size(); ++i) {
-        const PaletteItem& item = entry.items[i];
-        PaletteToggle& toggle = Toggle(palette.transform(), "Item " + std::to_string(i), item.picture, "",
-                                       BottomLeft(left + CONTROL_STEP * static_cast<float>(i)), true);
-        toggle.setIsOnWithoutNotify(i == 0);
+    int shown = 0;
+    for (const PaletteItem& item : entry.items) {
+        std::uint32_t value = item.value;
+        if (!item.carried.empty()) {
+            const std::optional<std::uint16_t> carrier =
+                tiles ? tiles->FindCarrier(item.carried) : std::nullopt;
+            if (!carrier) {
+                engine::Log::Error("MapEditor: the tile set has no tile carrying '" +
+                                   std::string(item.carried) + "'; the palette leaves it out");
+                continue;
+            }
+            value = engine::TileData::Tile(*carrier).value;
+        }
+        PaletteToggle& toggle = Toggle(palette.transform(), "Item " + std::to_string(shown), item.picture, "",
+                                       BottomLeft(left + CONTROL_STEP * static_cast<float>(shown)), true);
+        toggle.setIsOnWithoutNotify(shown == 0);
+        ++shown;
         auto& selector = toggle.gameObject().AddComponent<ToggleItemSelector>();
-        selector.m_tileData = {item.value};
+        selector.m_tileData = {value};
         selector.m_mapEditorCore = &core;
         selector.m_tileset = tiles;
     }
@@ -179,13 +196,13 @@ PaletteToggle& LayerTab(engine::Transform& parent, const LayerEntry& entry, cons
         UiFactory::Panel(face.transform(), "Check", "ui/button_primary", UiPlace::Fill());
     const float iconSize = place.size.y * 0.5f;
     UiFactory::Picture(face.transform(), "Icon", entry.picture,
-                       UiPlace::At({0.0f, 0.5f}, {iconSize, iconSize}, {iconSize * 0.5f + 14.0f, 4.0f}));
+                       UiPlace::At({0.0f, 0.5f}, {iconSize, iconSize}, {iconSize * 0.5f + 12.0f, 4.0f}));
     UiFactory::Label(face.transform(), "Label", std::string(entry.labelKey), TAB_TEXT_SIZE,
                      {{0.0f, 0.0f},
                       {1.0f, 1.0f},
                       {0.5f, 0.5f},
-                      {-iconSize - 28.0f, 0.0f},
-                      {(iconSize + 28.0f) * 0.5f - 4.0f, 4.0f}});
+                      {-iconSize - 20.0f, 0.0f},
+                      {(iconSize + 20.0f) * 0.5f, 4.0f}});
     return BindToggle(face, check.gameObject(), true);
 }
 
@@ -203,7 +220,7 @@ engine::GameObject& AddDrawPanel(engine::Transform& canvas, MapEditorCore& core,
                             {0.0f, 0.0f},
                             {0.0f, 0.0f},
                             TAB_SIZE,
-                            {EDGE_MARGIN + (TAB_SIZE.x + 12.0f) * static_cast<float>(i), TAB_Y}};
+                            {EDGE_MARGIN + (TAB_SIZE.x + TAB_GAP) * static_cast<float>(i), TAB_Y}};
         PaletteToggle& toggle = LayerTab(layers.transform(), entry, place);
         toggle.setIsOnWithoutNotify(i == 0);
         auto& selector = toggle.gameObject().AddComponent<ToggleLayerSelector>();
