@@ -2,6 +2,7 @@
 
 #include "game/core/bus/Mail.hpp"
 #include "game/core/bus/MailKeys.hpp"
+#include "game/core/data/Context.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/editor/TextField.hpp"
@@ -32,8 +33,8 @@
 namespace {
 
 constexpr engine::Vector2 MAPS_WINDOW{1060.0f, 640.0f};
-constexpr engine::Vector2 LIST_VIEW{470.0f, 470.0f};
-constexpr engine::Vector2 LIST_AT{-260.0f, -20.0f};
+constexpr engine::Vector2 LIST_VIEW{470.0f, 370.0f};
+constexpr engine::Vector2 LIST_AT{-260.0f, 30.0f};
 constexpr engine::Color LIST_COLOR{0.9f, 0.92f, 0.95f, 1.0f};
 constexpr float ENTRY_SPACING = 12.0f;
 constexpr engine::Vector2 ACTION{380.0f, 100.0f};
@@ -54,10 +55,11 @@ MapEditorDialog& MapEditorDialog::Build(engine::Transform& parent) {
     auto& dialog = window.object.AddComponent<MapEditorDialog>();
     dialog.m_root = &frame;
 
-    UiFactory::Picture(frame, "List", "", UiPlace::At({0.5f, 0.5f}, LIST_VIEW + engine::Vector2{16.0f, 16.0f}, LIST_AT),
+    UiFactory::Picture(frame, "List", "",
+                       UiPlace::At({0.5f, 0.5f}, LIST_VIEW + engine::Vector2{16.0f, 16.0f}, LIST_AT),
                        LIST_COLOR);
-    engine::GameObject& viewport = UiFactory::Element(
-        frame, "Viewport", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, LIST_VIEW, LIST_AT});
+    engine::GameObject& viewport =
+        UiFactory::Element(frame, "Viewport", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, LIST_VIEW, LIST_AT});
     viewport.AddComponent<engine::ui::Graphic>();
     viewport.AddComponent<engine::ui::RectMask>();
     auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
@@ -94,6 +96,9 @@ MapEditorDialog& MapEditorDialog::Build(engine::Transform& parent) {
     UiFactory::WideButton(frame, "Delete", false, "ui.dialog.map_editor.delete", "editor/icon_clear",
                           UiPlace::At({0.5f, 0.5f}, {ACTION.x, ACTION.y}, {RIGHT_X, -260.0f}),
                           ClickHandler::Call(dialog, &MapEditorDialog::OnDeleteClicked));
+    UiFactory::WideButton(frame, "Copy Levels", false, "ui.dialog.map_editor.copy_levels", "ui/icon_play",
+                          UiPlace::At({0.5f, 0.5f}, {LIST_VIEW.x, ACTION.y}, {LIST_AT.x, -260.0f}),
+                          ClickHandler::Call(dialog, &MapEditorDialog::OnCopyLevelsClicked));
     UiFactory::RoundButton(frame, "Close", "ui/icon_close",
                            UiPlace::At({1.0f, 1.0f}, {96.0f, 96.0f}, {24.0f, 24.0f}),
                            ClickHandler::Call<Dialog>(dialog, &Dialog::Hide));
@@ -279,6 +284,12 @@ void MapEditorDialog::OnPopupDialogResultCallback(DialogAction action) {
                                         (m_currentMapName + std::string(MapLibrary::EXTENSION))
                                   : std::filesystem::path(m_currentPath));
     }
+    UpdateMapNamesList();
+    OnInputTextChanged(m_textField ? m_textField->text() : std::string());
+}
+
+void MapEditorDialog::OnCopyLevelsClicked() {
+    MapLibrary::CopyLevels(Context::LevelViewData().m_items);
     UpdateMapNamesList();
     OnInputTextChanged(m_textField ? m_textField->text() : std::string());
 }

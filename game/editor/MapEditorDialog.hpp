@@ -4,7 +4,8 @@
 // on that map, a new one when there is no file yet; only while no multiplayer game runs), play (sends
 // the map to every connected device and starts it there; only for a listed map) and delete (after the
 // question box). A name that cannot be a map file is refused with the reason under the field; a map
-// whose file cannot be read is listed as damaged, cannot be played and can be deleted.
+// whose file cannot be read is listed as damaged, cannot be played and can be deleted. The hand-made
+// levels can be copied in as maps, to be opened in the editor.
 
 #include "game/editor/MapLibrary.hpp"
 #include "game/editor/MapNameItem.hpp"
@@ -52,6 +53,8 @@ public:
     void OnPlayClicked();
     void OnDeleteClicked();
     void OnPopupDialogResultCallback(DialogAction action);
+    // Copies the hand-made levels in as maps and lists them.
+    void OnCopyLevelsClicked();
 
     const std::vector<std::string>& MapsList() const { return m_mapsList; }
     const std::string& CurrentMapName() const { return m_currentMapName; }
