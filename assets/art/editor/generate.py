@@ -7,9 +7,21 @@ round lines and rounded fills, so they read on the white round buttons at any sc
 and run `python3 generate.py`; the build bakes the SVGs to PNG.
 """
 
+import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def menu_art():
+    """The menus' generator, for the signs' round lines shared with them."""
+    spec = importlib.util.spec_from_file_location("menu_art", os.path.join(HERE, "..", "ui", "generate.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+line = menu_art().stroked
 SIZE = 256
 INK = "#1d263b"
 ACCENT = "#ffc93c"
@@ -21,13 +33,6 @@ def svg(body):
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
         f'viewBox="0 0 {SIZE} {SIZE}">\n{body}</svg>\n'
-    )
-
-
-def line(d, width=26, colour=INK):
-    return (
-        f'  <path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" '
-        f'stroke-linejoin="round" stroke-linecap="round"/>\n'
     )
 
 
