@@ -12,6 +12,7 @@
 #include "game/editor/PaletteToggle.hpp"
 #include "game/editor/ToggleItemSelector.hpp"
 #include "game/editor/ToggleLayerSelector.hpp"
+#include "game/editor/UndoButtons.hpp"
 #include "game/levels/EditorManager.hpp"
 #include "game/levels/LevelStage.hpp"
 #include "game/levels/MapLoader.hpp"
@@ -32,6 +33,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -250,6 +252,15 @@ engine::GameObject& AddDrawPanel(engine::Transform& canvas, MapEditorCore& core,
     return panel.gameObject();
 }
 
+// What the undo or the redo button does: `step` on the core while it is there.
+std::function<void()> HistoryAction(MapEditorCore& core, bool (MapEditorCore::*step)()) {
+    return [ref = engine::Ref<MapEditorCore>(&core), step] {
+        if (MapEditorCore* live = ref.get()) {
+            (live->*step)();
+        }
+    };
+}
+
 } // namespace
 
 void BuildMapEditor(engine::Scene& /*scene*/) {
@@ -318,18 +329,12 @@ void BuildMapEditor(engine::Scene& /*scene*/) {
                 live->PlayFrom(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
             }
         });
-    UiFactory::RoundButton(canvas, "Redo", "editor/icon_redo", TopRight(2),
-                           [ref = engine::Ref<MapEditorCore>(&core)] {
-                               if (MapEditorCore* live = ref.get()) {
-                                   live->Redo();
-                               }
-                           });
-    UiFactory::RoundButton(canvas, "Undo", "editor/icon_undo", TopRight(3),
-                           [ref = engine::Ref<MapEditorCore>(&core)] {
-                               if (MapEditorCore* live = ref.get()) {
-                                   live->Undo();
-                               }
-                           });
+    auto& history = canvasObject.AddComponent<UndoButtons>();
+    history.m_mapEditorCore = &core;
+    history.m_redo = &UiFactory::RoundButton(canvas, "Redo", "editor/icon_redo", TopRight(2),
+                                             HistoryAction(core, &MapEditorCore::Redo));
+    history.m_undo = &UiFactory::RoundButton(canvas, "Undo", "editor/icon_undo", TopRight(3),
+                                             HistoryAction(core, &MapEditorCore::Undo));
     core.m_ui = &AddDrawPanel(canvas, core, tiles);
 }
 
