@@ -15,7 +15,7 @@ unit; the bottom row is y = BOTTOM. The floor players walk on is the top of row 
     B  a bomb distributor    X  a crate distributor            F  a spinner
     k  a crate   o  a ball   *  a bomb   m  a mine   w  spikes
 
-Objects stand on their cell's floor; a marker between bricks has bricks behind it, elsewhere the sky. Edit a
+Objects stand on their cell's floor; markers between bricks have bricks behind them, elsewhere the sky. Edit a
 level here and run `python3 build_levels.py`; the level catalogue lists the files.
 """
 
@@ -81,10 +81,56 @@ LEVEL_1 = [
     "###########################################################",  # -4
 ]
 
-# Level 2: the shaft. A ledge to warm up, then a shaft three cells wide to climb by jumping from
+# Level 2: the lift. Coins over a step, a chest before old brickwork, and a plateau eight cells high
+# that only the lift reaches: wait on its deck, ride up, and walk through the door to the exit.
+LEVEL_2 = [
+    "#.......................................#..............#",  # 14
+    "#.......................................#..............#",  # 13
+    "#..................................F....#..bbbbbbbbbb..#",  # 12
+    "#..........................................bbbbbbbbbb..#",  # 11
+    "#..........................c.c.c...........bbbbbbbbbb..#",  # 10
+    "#.....................^.................D..bbbcbbbEbb..#",  # 9
+    "#.......................################################",  # 8
+    "#.......................################################",  # 7
+    "#.......................################################",  # 6
+    "#.......................################################",  # 5
+    "#..........c.bbbbbbb....################################",  # 4
+    "#............bbbbbbb....################################",  # 3
+    "#............bbbbbbb....################################",  # 2
+    "#..S..c.c.###bbbCbbb..=.################################",  # 1
+    "########################################################",  # 0
+    "########################################################",  # -1
+    "########################################################",  # -2
+    "########################################################",  # -3
+    "########################################################",  # -4
+]
+
+# Level 3: spikes. Rows of spikes to jump, the last ones wide enough for a double jump, a chest behind
+# a low wall, and spikes again inside the hall of the exit.
+LEVEL_3 = [
+    "#.............................................#................#",  # 12
+    "#.............................................#................#",  # 11
+    "#.............................................#................#",  # 10
+    "#.............F...............................#................#",  # 9
+    "#.............................................#................#",  # 8
+    "#.............................................#....c...........#",  # 7
+    "#....................c.c......................#................#",  # 6
+    "#.............................................#bbbbbbbbbbbbbbbb#",  # 5
+    "#.........c...................................#bbbbbbbbbbbbbbbb#",  # 4
+    "#................................bbbbbb........bbbbbbbbbbbbbbbb#",  # 3
+    "#..............................##bbbbbb........bbbbbbbbbbbbbbbb#",  # 2
+    "#..S......w.........www........##bbCbbb.c.c...DbbbbwwwbbbbEbbbb#",  # 1
+    "################################################################",  # 0
+    "################################################################",  # -1
+    "################################################################",  # -2
+    "################################################################",  # -3
+    "################################################################",  # -4
+]
+
+# The shaft. A ledge to warm up, then a shaft three cells wide to climb by jumping from
 # wall to wall, and the exit on the plateau above it. The outer walls rise above the highest double
 # jump from the plateau, so nobody leaves the level over them.
-LEVEL_2 = [
+SHAFT = [
     "#..........................................#",  # 20
     "#..........................................#",  # 19
     "#..........................................#",  # 18
@@ -127,7 +173,13 @@ TEMPLATE = [
     "############################",  # -4
 ]
 
-LEVELS = [("level_01", "Level 1", LEVEL_1), ("level_02", "Level 2", LEVEL_2), ("template", None, TEMPLATE)]
+LEVELS = [
+    ("level_01", "Level 1", LEVEL_1),
+    ("level_02", "Level 2", LEVEL_2),
+    ("level_03", "Level 3", LEVEL_3),
+    ("level_04", "Level 4", SHAFT),
+    ("template", None, TEMPLATE),
+]
 
 
 def layer_entry(name, cells):
@@ -138,6 +190,16 @@ def layer_entry(name, cells):
     min_x, max_x, min_y, max_y = min(xs), max(xs), min(ys), max(ys)
     tiles = [cells.get((x, y), EMPTY) for y in range(min_y, max_y + 1) for x in range(min_x, max_x + 1)]
     return {"m_name": name, "m_minX": min_x, "m_minY": min_y, "m_maxX": max_x, "m_maxY": max_y, "m_tiles": tiles}
+
+
+def between_bricks(row, x):
+    """Whether the nearest cells on both sides of x that hold no marker are bricks."""
+    def nearest(step):
+        at = x + step
+        while 0 <= at < len(row) and CELLS.get(row[at], ("",))[0] == "Environment":
+            at += step
+        return row[at] if 0 <= at < len(row) else ""
+    return nearest(-1) == "b" and nearest(1) == "b"
 
 
 def build(name, rows):
@@ -151,7 +213,7 @@ def build(name, rows):
             if char in CELLS:
                 layer, value = CELLS[char]
                 layers[layer][(x, y)] = value
-                if layer == "Environment" and 0 < x < len(row) - 1 and row[x - 1] == row[x + 1] == "b":
+                if layer == "Environment" and between_bricks(row, x):
                     layers["Background"][(x, y)] = CELLS["b"][1]
             elif char != ".":
                 raise SystemExit(f"{name}: unknown cell '{char}' at ({x}, {y})")

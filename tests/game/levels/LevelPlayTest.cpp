@@ -161,9 +161,9 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
     std::ifstream saved(Path("data") / "data.bin");
     EXPECT_EQ(json::parse(saved)["main"]["coins"], 9 + paid);
     const std::vector<json> rows = Dumped("restart", "LevelItem");
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_GT(rows.size(), 2u);
     for (const json& row : rows) {
-        EXPECT_TRUE(row["enabled"].get<bool>()) << row.dump();
+        EXPECT_EQ(row["enabled"].get<bool>(), row["levelId"].get<int>() < 2) << row.dump();
     }
 }
 
@@ -253,5 +253,6 @@ TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
-                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}),
+                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}, RecordedRun{"level_02", 1, 7, 1000},
+                                           RecordedRun{"level_03", 2, 6, 700}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });

@@ -39,13 +39,15 @@ protected:
         });
     }
 
-    // A small floating body, not of the ground, that the test moves about.
-    engine::Rigidbody2D& Visitor(const char* name, Vector2 at) {
+    // A small floating body, not of the ground, that the test moves about; a sensor when `sensor`.
+    engine::Rigidbody2D& Visitor(const char* name, Vector2 at, bool sensor = false) {
         engine::GameObject& object = engine::GameObject::Create(name);
         object.transform().setPosition(at);
         auto& body = object.AddComponent<engine::Rigidbody2D>();
         body.setBodyType(engine::RigidbodyType2D::Kinematic);
-        object.AddComponent<engine::BoxCollider2D>().setSize({0.4f, 0.4f});
+        auto& box = object.AddComponent<engine::BoxCollider2D>();
+        box.setSize({0.4f, 0.4f});
+        box.setIsTrigger(sensor);
         stage.RunFrame();
         return body;
     }
@@ -66,12 +68,15 @@ private:
     engine::Subscription m_recording;
 };
 
-// Sensor of a door at the origin: 2.6 wide, from its floor (y = -0.5) 2.9 up.
+// Sensor of a door at the origin: 5 wide, from its floor (y = -0.5) 2.9 up.
 constexpr Vector2 INSIDE_DOOR{0.0f, 0.5f};
-constexpr Vector2 OUTSIDE_DOOR{5.0f, 0.5f};
+constexpr Vector2 OUTSIDE_DOOR{6.0f, 0.5f};
 
 TEST_F(Mechanisms, ADoorOpensForTheFirstInsideAndClosesOnlyWhenTheLastHasLeft) {
     Door& door = *Spawned(Door::TEMPLATE_NAME, {}).GetComponent<Door>();
+    engine::Rigidbody2D& coinSensor = Visitor("Sensor", OUTSIDE_DOOR, true);
+    MoveTo(coinSensor, INSIDE_DOOR);
+    EXPECT_TRUE(doorCalls.empty()) << "another object's sensor, such as a coin's, is not counted";
     engine::Rigidbody2D& first = Visitor("First", OUTSIDE_DOOR);
     engine::Rigidbody2D& second = Visitor("Second", OUTSIDE_DOOR);
     MoveTo(first, INSIDE_DOOR);
