@@ -1,7 +1,6 @@
 // The level's mechanisms on a host: a door's arbitration between the things in its sensor and its
 // lock, a distributor's supply when its last object is carried off, a lift's end stops and its
-// riders, and a ring
-// that scores only what drops through it.
+// riders, and a ring that scores only what drops through it.
 
 #include "tests/support/HostStage.hpp"
 
