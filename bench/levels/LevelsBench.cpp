@@ -7,6 +7,7 @@
 //
 //     build/bin/bench_levels [steps=600]
 
+#include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
 #include "engine/core/Engine.hpp"
@@ -16,7 +17,6 @@
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkServer.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "game/core/data/Context.hpp"
 #include "game/network/LoadMessages.hpp"
 #include "game/network/LoadRequests.hpp"
@@ -61,26 +61,14 @@ struct StepFigures {
     double rest = 0.0;
 };
 
-// Times `steps` fixed steps: the physics step by hand on its own, then the frame that owes no step.
+// Times `steps` fixed steps after a warm-up, with the live components of the level.
 StepFigures TimeSteps(engine::Engine& engine, int steps) {
     for (int step = 0; step < WARM_UP_STEPS; ++step) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }
-    engine::Physics2D::setAutoSimulation(false);
-    std::vector<double> physicsTimes;
-    std::vector<double> restTimes;
-    for (int step = 0; step < steps; ++step) {
-        const auto start = bench::Clock::now();
-        engine::Physics2D::Simulate(engine::Clock::FIXED_STEP);
-        const auto simulated = bench::Clock::now();
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-        const auto end = bench::Clock::now();
-        physicsTimes.push_back(bench::Milliseconds(start, simulated));
-        restTimes.push_back(bench::Milliseconds(simulated, end));
-    }
-    engine::Physics2D::setAutoSimulation(true);
-    return {engine::FindObjectsOfType<engine::Component>().size(), bench::Median(physicsTimes),
-            bench::Median(restTimes)};
+    const bench::FixedStepTimes times = bench::TimeFixedSteps(engine, steps);
+    return {engine::FindObjectsOfType<engine::Component>().size(), bench::Median(times.physics),
+            bench::Median(times.rest)};
 }
 
 } // namespace

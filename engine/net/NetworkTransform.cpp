@@ -50,14 +50,21 @@ double NetworkTransform::timelineDelay() const {
 }
 
 void NetworkTransform::LateUpdate() {
+    if (netId() == 0 || !hasSyncAuthority()) {
+        m_sending.reset();
+        return;
+    }
+    if (!m_sending) {
+        m_sending.emplace();
+    }
     const NetworkSystem* system = NetworkSystem::Find();
-    if (netId() == 0 || !hasSyncAuthority() || system == nullptr || !system->isTickDue()) {
+    if (system == nullptr || !system->isTickDue()) {
         return;
     }
     const int ticksPerSnapshot =
         std::max(1, static_cast<int>(std::lround(system->tickRate() / std::max(1.0f, m_sendRate))));
-    if (m_ticks++ % ticksPerSnapshot == 0) {
-        SendSnapshot();
+    if (m_sending->ticks++ % ticksPerSnapshot == 0) {
+        SendSnapshot(*m_sending);
     }
 }
 
@@ -66,19 +73,19 @@ TransformSnapshot::Values NetworkTransform::CurrentValues() const {
     return TransformSnapshot::Quantise(t.position(), t.rotation(), t.localScale());
 }
 
-void NetworkTransform::SendSnapshot() {
+void NetworkTransform::SendSnapshot(Sending& sending) {
     TransformSnapshot snapshot;
     snapshot.values = CurrentValues();
-    const bool whole = m_sent++ % WHOLE_EVERY == 0;
+    const bool whole = sending.sent++ % WHOLE_EVERY == 0;
     for (std::size_t i = 0; i < TransformSnapshot::VALUE_COUNT; ++i) {
-        m_unchangedFor[i] =
-            snapshot.values[i] != m_lastSent[i] ? 0 : std::min(m_unchangedFor[i] + 1, REPEATS);
+        int& unchangedFor = sending.unchangedFor[i];
+        unchangedFor = snapshot.values[i] != sending.lastSent[i] ? 0 : std::min(unchangedFor + 1, REPEATS);
         const bool synced = i < FIRST_SCALE_VALUE || m_syncScale;
-        if (synced && (whole || m_unchangedFor[i] < REPEATS)) {
+        if (synced && (whole || unchangedFor < REPEATS)) {
             snapshot.present |= static_cast<std::uint8_t>(1 << i);
         }
     }
-    m_lastSent = snapshot.values;
+    sending.lastSent = snapshot.values;
     if (isServer()) {
         SendRpc(s_rpcSnapshot, snapshot);
     } else {
@@ -116,7 +123,13 @@ void NetworkTransform::AddSnapshot(TransformSnapshot snapshot) {
 }
 
 void NetworkTransform::Update() {
-    if (m_buffer.empty() || hasSyncAuthority()) {
+    if (netId() == 0 || hasSyncAuthority()) {
+        // This peer moves the object itself, or no longer takes part in the game: what it buffered
+        // while following is out of date, and showing it would pull the object back there.
+        m_buffer.clear();
+        return;
+    }
+    if (m_buffer.empty()) {
         return;
     }
     const double renderTime = Time::unscaledTimeAsDouble() - m_bufferTime;

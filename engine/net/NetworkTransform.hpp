@@ -7,8 +7,11 @@
 // between the two snapshots around that moment, so the motion stays smooth although snapshots arrive
 // unevenly or get lost. The object's other rpcs wait for the same moment (its timeline delay), so a
 // state change shows where the object was when it happened. A teleport clears the buffers and jumps
-// everywhere at once. Subclasses (a rigid-body synchroniser) hook the virtual operations to follow
-// the teleports and server / client stops.
+// everywhere at once. When authority moves, the new sender sends every value again as for a new
+// object, and a peer that follows again starts from where the object is, never from what it buffered
+// before it moved the object itself; a peer that leaves the game leaves the object where it is.
+// Subclasses (a rigid-body synchroniser) hook the virtual operations to follow the teleports and
+// server / client stops.
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/Vector3.hpp"
@@ -16,6 +19,7 @@
 #include "engine/net/TransformSnapshot.hpp"
 
 #include <deque>
+#include <optional>
 
 namespace engine {
 
@@ -64,8 +68,16 @@ private:
         double time;
         TransformSnapshot pose;
     };
+    // What the side with authority keeps between its snapshots: network ticks seen, snapshots sent,
+    // the values last sent and how many snapshots each has stayed the same.
+    struct Sending {
+        int ticks = 0;
+        int sent = 0;
+        TransformSnapshot::Values lastSent{};
+        std::array<int, TransformSnapshot::VALUE_COUNT> unchangedFor{};
+    };
 
-    void SendSnapshot();
+    void SendSnapshot(Sending& sending);
     void AddSnapshot(TransformSnapshot snapshot);
     void ServerSnapshot(const TransformSnapshot& snapshot);
     void ClientSnapshot(const TransformSnapshot& snapshot);
@@ -79,13 +91,11 @@ private:
     static const RemoteCall s_cmdTeleport;
     static const RemoteCall s_rpcTeleport;
 
+    // A follower's snapshots, only those received since it last moved the object itself.
     std::deque<Snapshot> m_buffer;
-    // Sending side: network ticks seen, snapshots sent, the values last sent and how many snapshots
-    // each has stayed the same.
-    int m_ticks = 0;
-    int m_sent = 0;
-    TransformSnapshot::Values m_lastSent{};
-    std::array<int, TransformSnapshot::VALUE_COUNT> m_unchangedFor{};
+    // Kept while this peer sends. A peer that takes over the sending starts afresh, as for a new
+    // object: the followers last heard of the object from someone else, so every value goes out again.
+    std::optional<Sending> m_sending;
 };
 
 } // namespace engine

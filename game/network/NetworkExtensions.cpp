@@ -28,6 +28,11 @@ std::uint32_t NetworkExtensions::GetNetId(const engine::Component* component) {
     return identity != nullptr ? identity->netId() : 0;
 }
 
+bool NetworkExtensions::IsRemoteCopy(const engine::Component* component) {
+    const engine::NetworkIdentity* const identity = GetNetworkIdentity(component);
+    return identity != nullptr && identity->isClient() && !identity->isServer();
+}
+
 void NetworkExtensions::DestroyNetworkObject(engine::GameObject& obj) {
     obj.SetActive(false);
     if (engine::NetworkServer::active()) {

@@ -23,6 +23,10 @@ public:
     static engine::NetworkIdentity* GetNetworkIdentity(const engine::Component* component);
     // That identity's network id; 0 without a component or an identity.
     static std::uint32_t GetNetId(const engine::Component* component);
+    // Whether the component's object is a client's copy of an object that the server of another
+    // process runs: spawned on this peer's client and not on a server here. Such a copy follows what
+    // the server sends (its synchronised body, its calls) and moves nothing itself.
+    static bool IsRemoteCopy(const engine::Component* component);
     // Hides `obj` on this peer at once; where the server is active it then destroys the object on
     // every peer `DESTROY_DELAY` seconds later. Elsewhere nothing more happens: the server's copy
     // and the other peers are left alone.

@@ -4,8 +4,10 @@
 #include "game/core/data/Context.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/effects/SceneEffects.hpp"
+#include "game/enemies/EnemyTemplates.hpp"
 #include "game/levels/LevelScenes.hpp"
 #include "game/levels/LevelStage.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/levels/SceneLoaderScene.hpp"
 #include "game/network/ZetNetworkContext.hpp"
 #include "game/player/PlayerTemplate.hpp"
@@ -36,8 +38,11 @@ void RegisterGameContent() {
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
+    engine::SceneManager::Register(std::string(GENERATOR_PLAYGROUND_SCENE), BuildGeneratorScene);
+    engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
+    RegisterEnemyTemplates();
     SceneEffects::RegisterTemplate();
     DialogSystem::RegisterTemplates();
     LevelStage::RegisterTemplates();

@@ -2,7 +2,6 @@
 
 #include "engine/net/NetworkGuards.hpp"
 #include "game/enemies/detectors/DetectorBase.hpp"
-#include "game/enemies/effects/Signal.hpp"
 #include "game/enemies/effects/SpriteSwitcher.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
 
@@ -54,20 +53,17 @@ void StaticOneShotAI::RpcReset() {
 }
 
 void StaticOneShotAI::ClientTargetDetected() {
-    if (::Signal* const signal = Signal()) {
-        signal->Activate();
-    }
+    ActivateSignal();
     if (::SpriteSwitcher* const switcher = SpriteSwitcher()) {
         switcher->Switch();
     }
 }
 
 void StaticOneShotAI::ClientReset() {
-    if (::Signal* const signal = Signal()) {
-        signal->Deactivate();
-    }
+    DeactivateSignal();
 }
 
 void StaticOneShotAI::Describe(nlohmann::json& out) const {
+    AIBase::Describe(out);
     out["isActivated"] = m_isActivated;
 }

@@ -25,6 +25,7 @@ public:
 
 protected:
     void AIIteration() override {}
+    std::string_view StateName() const override { return m_isActivated ? "fired" : "armed"; }
 
 private:
     void DetectorOnTargetDetected(engine::Rigidbody2D* target);

@@ -4,7 +4,10 @@
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkServer.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/enemies/EnemyEvents.hpp"
 #include "game/network/NetworkExtensions.hpp"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +53,9 @@ void DetectorBase::Pass() {
     const auto takeFirst = [this] {
         m_target = m_targetsList.front();
         m_isTargetDetected = true;
-        return NetworkExtensions::GetNetId(m_target.get());
+        const std::uint32_t id = NetworkExtensions::GetNetId(m_target.get());
+        EnemyEvents::Record(*this, "target", {{"target", id}});
+        return id;
     };
     if (!m_isTargetDetected && current == nullptr) {
         if (any) {
@@ -67,9 +72,35 @@ void DetectorBase::Pass() {
         return;
     }
     if ((current != nullptr && !inList) || (current == nullptr && m_isTargetDetected)) {
+        EnemyEvents::Record(*this, "lost");
         RpcTargetMissed();
         m_target = nullptr;
         m_isTargetDetected = false;
+    }
+}
+
+engine::Vector2 DetectorBase::Position() const {
+    return transform().position();
+}
+
+bool DetectorBase::InSight(engine::Vector2 from, engine::Vector2 to) const {
+    const engine::Vector2 toTarget = to - from;
+    return !engine::Physics2D::Raycast(from, toTarget, toTarget.magnitude(), m_obstacleMask, Filter());
+}
+
+void DetectorBase::AddVisible(float radius, std::vector<engine::Rigidbody2D*>& targets,
+                              const std::function<bool(engine::Vector2)>& accept) const {
+    const engine::Vector2 here = Position();
+    for (const engine::Ref<engine::Collider2D>& found :
+         engine::Physics2D::OverlapCircleAll(here, radius, m_targetMask, Filter())) {
+        const engine::Collider2D* const collider = found.get();
+        if (collider == nullptr) {
+            continue;
+        }
+        const engine::Vector2 there = collider->transform().position();
+        if (accept(there - here) && InSight(here, there)) {
+            targets.push_back(collider->attachedRigidbody());
+        }
     }
 }
 

@@ -9,10 +9,12 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
 #include "engine/physics/Physics2D.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -44,8 +46,18 @@ public:
 protected:
     // Appends the candidates this shape sees; an entry may be none (a collider without a body).
     virtual void DetectIteration(std::vector<engine::Rigidbody2D*>& targets) = 0;
-    // The filter the shape's queries use.
+    // The filter the shape's queries use: this detector's rule for rays that start inside a
+    // collider, for its pass only, without touching the global switch the rest of the game reads.
     engine::QueryFilter Filter() const { return {.startInColliders = m_queriesStartInColliders}; }
+    // The detector's position, world units.
+    engine::Vector2 Position() const;
+    // Whether a ray from `from` to `to` meets nothing on the obstacle layers.
+    bool InSight(engine::Vector2 from, engine::Vector2 to) const;
+    // Appends the body of every collider on the target layers within `radius` of the detector, in
+    // the order the physics engine finds them, that `accept` takes (given the vector from the
+    // detector to the collider's object) and that is in sight.
+    void AddVisible(float radius, std::vector<engine::Rigidbody2D*>& targets,
+                    const std::function<bool(engine::Vector2)>& accept) const;
 
 private:
     void Pass();

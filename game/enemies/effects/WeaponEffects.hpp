@@ -7,6 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Subscription.hpp"
+#include "engine/core/Vector3.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -21,10 +22,13 @@ public:
     engine::Ref<engine::ParticleSystem> m_readyParticle;
     bool m_instantiateParticles = false;
 
+    // Plays `particles` in place, or, with `instantiate`, as a copy at `position` under the level
+    // root; nothing without particles. The health's effects show theirs the same way.
+    static void Show(engine::ParticleSystem* particles, bool instantiate, engine::Vector3 position);
+
     void Awake() override;
 
 private:
-    void Show(engine::ParticleSystem* particles) const;
 
     engine::Ref<WeaponBase> m_weapon;
     engine::Subscription m_activated;

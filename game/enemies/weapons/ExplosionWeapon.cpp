@@ -17,6 +17,27 @@ void ExplosionWeapon::Awake() {
     m_activationDelay = m_startActivationDelay + m_activationOffset.RandomValue();
 }
 
+int ExplosionWeapon::DamageInRadius(engine::Vector2 centre, float radius, int explosionMask, int obstacleMask,
+                                    DamageDealer* dealer) {
+    int reached = 0;
+    for (const engine::Ref<engine::Collider2D>& found :
+         engine::Physics2D::OverlapCircleAll(centre, radius, explosionMask)) {
+        engine::Collider2D* const collider = found.get();
+        if (collider == nullptr) {
+            continue;
+        }
+        const engine::Vector2 toTarget = engine::Vector2(collider->transform().position()) - centre;
+        if (engine::Physics2D::Raycast(centre, toTarget, toTarget.magnitude(), obstacleMask)) {
+            continue;
+        }
+        ++reached;
+        if (dealer != nullptr) {
+            dealer->ApplyDamage(collider->attachedRigidbody());
+        }
+    }
+    return reached;
+}
+
 void ExplosionWeapon::ServerShot() {
     if (!engine::RequireServer("System.Void ExplosionWeapon::ServerShot()")) {
         return;
@@ -26,23 +47,8 @@ void ExplosionWeapon::ServerShot() {
     }
     const engine::Vector3 centre3 = transform().position();
     const engine::Vector2 centre{centre3.x, centre3.y};
-    int reached = 0;
-    for (const engine::Ref<engine::Collider2D>& found :
-         engine::Physics2D::OverlapCircleAll(centre, m_explodeRadius, m_explosionMask)) {
-        engine::Collider2D* const collider = found.get();
-        if (collider == nullptr) {
-            continue;
-        }
-        const engine::Vector3 where = collider->transform().position();
-        const engine::Vector2 toTarget = engine::Vector2{where.x, where.y} - centre;
-        if (engine::Physics2D::Raycast(centre, toTarget, toTarget.magnitude(), m_obstacleMask)) {
-            continue;
-        }
-        ++reached;
-        if (DamageDealer* const dealer = m_damageDealer.get()) {
-            dealer->ApplyDamage(collider->attachedRigidbody());
-        }
-    }
+    const int reached =
+        DamageInRadius(centre, m_explodeRadius, m_explosionMask, m_obstacleMask, m_damageDealer.get());
     Physics2DUtils::ExplosionForce(centre3, m_repulsionForce, m_repulsionRadius, m_repulsionMask);
     m_activationDelay = m_startActivationDelay + m_activationOffset.RandomValue();
     engine::EventRecorder::Record("explosion", {{"netId", netId()},

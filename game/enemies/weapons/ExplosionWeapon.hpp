@@ -6,6 +6,7 @@
 // drawn when the weapon is made and again after every shot.
 
 #include "engine/core/Ref.hpp"
+#include "engine/core/Vector2.hpp"
 #include "game/core/utils/RangeFloat.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
 
@@ -25,6 +26,12 @@ public:
     int m_repulsionMask = 0;
     // How long the blast shakes the camera, seconds of game time.
     static constexpr float SHAKE_TIME = 0.5f;
+
+    // Hurts, through `dealer`, every body with a collider on `explosionMask` within `radius` of
+    // `centre` that a ray from the centre reaches through nothing on `obstacleMask`; returns how many
+    // colliders it reached. Missiles blow up the same way.
+    static int DamageInRadius(engine::Vector2 centre, float radius, int explosionMask, int obstacleMask,
+                              DamageDealer* dealer);
 
     void Awake() override;
     void Describe(nlohmann::json& out) const override;

@@ -26,21 +26,27 @@ void DamageDealer::ApplyDamage(engine::Rigidbody2D* rb) {
     health->ApplyDamage(m_damage, m_damageType);
 }
 
+void DamageDealer::ApplyContactDamage(engine::Rigidbody2D* rb) {
+    if (rb != nullptr && !rb->isKinematic()) {
+        ApplyDamage(rb);
+    }
+}
+
 void DamageDealer::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (m_reactToCollision) {
-        ApplyDamage(collision.rigidbody.get());
+        ApplyContactDamage(collision.rigidbody.get());
     }
 }
 
 void DamageDealer::OnTriggerEnter2D(engine::Collider2D& other) {
     if (m_reactToTrigger) {
-        ApplyDamage(other.attachedRigidbody());
+        ApplyContactDamage(other.attachedRigidbody());
     }
 }
 
 void DamageDealer::OnParticleCollision(const engine::ParticleHit& hit) {
     if (m_onParticleCollision) {
-        ApplyDamage(hit.collider.GetComponent<engine::Rigidbody2D>());
+        ApplyContactDamage(hit.collider.GetComponent<engine::Rigidbody2D>());
     }
 }
 

@@ -4,8 +4,9 @@
 //
 // `ApplyDamage(body)` looks for a `Health` on the body's object and asks the server to subtract
 // `m_damage` from it, raising `DamageApplied` here first; a body without a health is ignored.
-// Contacts are seen on every peer the physics reports them on, and each of those peers sends its
-// own request, which the server applies.
+// A contact counts on the peer that simulates the body hurt, where it is not kinematic: a player is
+// hurt where its owner sees it touch the hazard, and a contact that another peer also reports (its
+// copy of a moving hazard meeting its copy of the player) is not counted twice.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
@@ -43,6 +44,7 @@ public:
 
 private:
     void OnParticleCollision(const engine::ParticleHit& hit);
+    void ApplyContactDamage(engine::Rigidbody2D* rb);
 
     std::vector<engine::Subscription> m_particleHits;
 };

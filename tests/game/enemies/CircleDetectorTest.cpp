@@ -75,9 +75,16 @@ TEST_F(Detection, TheTargetIsStickyIsReplacedWhenItLeavesAndIsMissedWhenNobodyIs
 
     MoveTo(second, {0.0f, 1.0f});
     stage.RunFrames(3);
+    MoveTo(first, {0.0f, -1.0f});
+    stage.RunFrames(3);
+    EXPECT_EQ(seen.back(), "detected Second");
+    seen.clear();
     engine::NetworkServer::Get().Destroy(second);
     stage.RunFrames(5);
-    EXPECT_EQ(seen.back(), "missed none") << "a destroyed target is lost";
+    EXPECT_EQ(seen, std::vector<std::string>{"changed First"}) << "a destroyed target is replaced";
+    engine::NetworkServer::Get().Destroy(first);
+    stage.RunFrames(5);
+    EXPECT_EQ(seen.back(), "missed none") << "and lost when nobody is left";
 }
 
 TEST_F(Detection, ACandidateWithoutANetworkIdentityIsAnnouncedAsNoTarget) {

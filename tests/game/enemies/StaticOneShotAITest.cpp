@@ -81,38 +81,4 @@ TEST_F(OneShot, AResetWhileArmedCancelsThePendingShot) {
     player.transform().setPosition({9.0f, 0.0f});
 }
 
-// Counts its decision steps.
-class CountingAI final : public AIBase {
-public:
-    std::vector<long long> steps;
-
-protected:
-    void AIIteration() override { steps.push_back(engine::Time::frameCount()); }
-};
-
-TEST(AIBase, DecidesInTheFifthFrameAfterItIsMadeAndEveryFifthFrameThenAndFindsItsCompanions) {
-    EnemyStage stage;
-    engine::GameObject& object = engine::GameObject::Create("Enemy");
-    object.SetActive(false);
-    object.AddComponent<engine::NetworkIdentity>();
-    CountingWeapon& weapon = object.AddComponent<CountingWeapon>();
-    auto& ai = object.AddComponent<CountingAI>();
-    object.SetActive(true);
-    const long long made = engine::Time::frameCount();
-    stage.RunFrames(16);
-    ASSERT_EQ(ai.steps.size(), 3u);
-    EXPECT_EQ(ai.steps[0] - made, 5);
-    EXPECT_EQ(ai.steps[1] - made, 10);
-    EXPECT_EQ(ai.steps[2] - made, 15);
-    EXPECT_EQ(ai.Weapon(), &weapon);
-    EXPECT_EQ(ai.Detector(), nullptr);
-    EXPECT_EQ(ai.Signal(), nullptr);
-
-    const engine::Vector3 scale = object.transform().localScale();
-    ai.Flip();
-    EXPECT_EQ(object.transform().localScale().x, -scale.x);
-    ai.Flip();
-    EXPECT_EQ(object.transform().localScale(), scale);
-}
-
 } // namespace

@@ -1,6 +1,10 @@
 #include "EnemyStage.hpp"
 
 #include "engine/core/CaptureLogSink.hpp"
+#include "engine/core/TypeName.hpp"
+#include "engine/net/NetReader.hpp"
+#include "engine/net/NetWriter.hpp"
+#include "engine/net/RemoteCallRegistry.hpp"
 #include "game/enemies/weapons/FireOnDie.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@ protected:
         weapon = &object.AddComponent<CountingWeapon>();
         m_listening.push_back(weapon->Activated.Add([this] { ++activated; }));
         m_listening.push_back(weapon->Ready.Add([this] { ++ready; }));
+        m_listening.push_back(weapon->Arming.Add([this](float seconds) { arming.push_back(seconds); }));
         stage.Spawn(object);
     }
 
@@ -22,6 +27,7 @@ protected:
     CountingWeapon* weapon = nullptr;
     int activated = 0;
     int ready = 0;
+    std::vector<float> arming;
 
 private:
     std::vector<engine::Subscription> m_listening;
@@ -47,6 +53,7 @@ TEST_F(WeaponCycle, AResetWhileArmingCancelsTheShotAndMakesTheWeaponReadyWithout
     weapon->m_activationDelay = 0.5f;
     weapon->ServerFire();
     stage.RunFrames(10);
+    EXPECT_EQ(arming, std::vector<float>{0.5f}) << "every client is told the wind-up has begun";
     weapon->ServerReset();
     EXPECT_TRUE(weapon->IsReady());
     stage.RunFrames(100);
@@ -55,15 +62,40 @@ TEST_F(WeaponCycle, AResetWhileArmingCancelsTheShotAndMakesTheWeaponReadyWithout
     EXPECT_EQ(ready, 0);
 }
 
-TEST_F(WeaponCycle, WhereNoServerRunsARequestOnlyWarns) {
+TEST_F(WeaponCycle, NoShotWaitsForNoArmDelayAndNoWindUpIsAnnounced) {
+    weapon->ServerFire();
+    stage.RunFrames(3);
+    EXPECT_TRUE(arming.empty());
+}
+
+// A client's peer: the weapon's server-only operations refuse with the server-only warning, and its
+// calls to the clients arriving where no client runs are dropped with the wrong-side error.
+TEST_F(WeaponCycle, WhereNoServerRunsTheServerCallsOnlyWarnAndTheClientCallsAreRefused) {
+    engine::NetworkClient::Get().Disconnect();
     engine::NetworkServer::Get().Shutdown();
     const engine::CaptureLogSink::Scope log;
     weapon->ServerFire();
+    weapon->ServerReset();
     EXPECT_EQ(weapon->shots, 0);
-    EXPECT_TRUE(
-        log->Contains(engine::LogLevel::Warning,
-                      "[Server] function 'System.Void WeaponBase::ServerFire()' called when server was "
-                      "not active"));
+    for (const char* signature : {"System.Void WeaponBase::ServerFire()", "System.Void WeaponBase::ServerReset()"}) {
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, std::string("[Server] function '") + signature +
+                                                                 "' called when server was not active"))
+            << signature;
+    }
+    for (const char* call : {"RpcArming", "RpcActivated", "RpcReady"}) {
+        const engine::RemoteCallInfo* const info =
+            engine::RemoteCallRegistry::Find(engine::RemoteCallRegistry::HashOf(engine::TypeName<WeaponBase>(), call));
+        ASSERT_NE(info, nullptr) << call;
+        engine::NetWriter arguments;
+        if (std::string_view(call) == "RpcArming") {
+            arguments.WriteFloat(0.5f);
+        }
+        engine::NetReader reader(arguments.bytes());
+        weapon->InvokeRpc(*info, reader, 0.0);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, std::string("RPC ") + call + " called on server."));
+    }
+    EXPECT_EQ(activated + ready, 0);
+    EXPECT_TRUE(arming.empty());
 }
 
 TEST(FireOnDie, AnObjectFiresItsWeaponWhenItsHealthDies) {
