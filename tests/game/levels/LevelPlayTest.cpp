@@ -198,6 +198,15 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
         ASSERT_EQ(summary.size(), 1u);
         EXPECT_EQ(summary[0]["deaths"], 0);
     }
+    // The host's player takes every coin on the way: each vanishes on the client too, and only the
+    // host counts it.
+    EXPECT_EQ(Events("host", "level", "summary")[0]["coins"], 9);
+    EXPECT_EQ(Events("client", "level", "summary")[0]["coins"], 0);
+    EXPECT_TRUE(Events("client", "level", "coin").empty());
+    const std::vector<json> removed = Events("client", "net", "destroyed");
+    EXPECT_EQ(std::count_if(removed.begin(), removed.end(),
+                            [](const json& e) { return e.value("side", "") == "client" && e.value("text", "") == "Coin"; }),
+              9);
     const std::vector<std::string> clientScenes = Scenes("client");
     EXPECT_EQ(clientScenes, (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Home"}));
     const std::vector<json> alone = Events("client", "net", "server_started");
