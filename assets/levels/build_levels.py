@@ -246,11 +246,35 @@ LEVEL_8 = [
     "################################################################",  # -4
 ]
 
-# Level 9: the shaft. A ledge to warm up with a coin over it, two spikes, then a shaft three cells
+# Level 9: the gauntlet. Spikes on the high ledge, a chest, the chute through the ring that unlocks
+# the door below, three spikes for a double jump and a mine to jump before the door.
+LEVEL_9 = [
+    "#.........................................#..........................#",  # 14
+    "#.........................................#..........................#",  # 13
+    "#.........................................#..........................#",  # 12
+    "#........c................................#..........................#",  # 11
+    "#.........................................#..........................#",  # 10
+    "#.....................##..................#.........F................#",  # 9
+    "#..S.....w....C..c....##..................#..........................#",  # 8
+    "#####################.##..................#..........................#",  # 7
+    "#####################.##..O..c............#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 6
+    "#####################R##..................#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 5
+    "#####################.##............c.....#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 4
+    "#####################.##...................bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 3
+    "#####################c.....................bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 2
+    "#####################.......www.....m.....LbbbcbcbbbbbbbbbbbEbbbbbb..#",  # 1
+    "######################################################################",  # 0
+    "######################################################################",  # -1
+    "######################################################################",  # -2
+    "######################################################################",  # -3
+    "######################################################################",  # -4
+]
+
+# Level 10: the shaft. A ledge to warm up with a coin over it, two spikes, then a shaft three cells
 # wide with coins up its middle, climbed by jumping from wall to wall, and the chest and the exit on
 # the plateau above it. The outer walls rise above the highest double jump from the plateau, so
 # nobody leaves the level over them.
-LEVEL_9 = [
+LEVEL_10 = [
     "#..........................................#",  # 20
     "#..........................................#",  # 19
     "#..........................................#",  # 18
@@ -304,6 +328,7 @@ LEVELS = [
     ("level_07", "Level 7", LEVEL_7),
     ("level_08", "Level 8", LEVEL_8),
     ("level_09", "Level 9", LEVEL_9),
+    ("level_10", "Level 10", LEVEL_10),
     ("template", None, TEMPLATE),
 ]
 
