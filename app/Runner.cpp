@@ -1,11 +1,13 @@
 #include "app/Runner.hpp"
 
 #include "app/LevelRequest.hpp"
+#include "app/LevelTools.hpp"
 #include "app/Platform.hpp"
 #include "app/WorldDump.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/scenes/GameContent.hpp"
 
 #include <chrono>
@@ -19,6 +21,12 @@ Runner::~Runner() = default;
 int Runner::Run() {
     if (!m_options.exportSoundsDir.empty()) {
         return ExportSounds(m_options.exportSoundsDir) ? 0 : 1;
+    }
+    if (!m_options.layout.empty()) {
+        return LevelTools::PrintLayout(m_options.layout);
+    }
+    if (!m_options.checkLevel.empty()) {
+        return LevelTools::CheckLevels(m_options.checkLevel, m_options.seeds);
     }
     if (!Prepare()) {
         return 1;
@@ -50,6 +58,10 @@ bool Runner::Prepare() {
 }
 
 bool Runner::LoadStartScene() {
+    if (!m_options.generate.empty()) {
+        return LevelTools::PrepareGeneratedLevel(m_options.generate) &&
+               m_engine->scenes().LoadScene(std::string(GENERATOR_PLAYGROUND_SCENE));
+    }
     const std::string scene = m_options.scene.empty() ? std::string(StartSceneName()) : m_options.scene;
     if (!engine::SceneManager::IsRegistered(scene)) {
         std::string known;

@@ -60,6 +60,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                             ->expected(0, 1)
                             ->default_str("7777")
                             ->check(CLI::Range(1, 65535));
+    app.add_option("--discovery-address", options.discoveryAddress,
+                   "Send searches for a host to this IPv4 address, or '*' to broadcast on every interface "
+                   "(kept as the device's setting; local runs use 127.0.0.1)");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777")
         ->excludes(host)
         ->check(CLI::Validator(
@@ -70,6 +73,17 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
             "URI"));
     app.add_option("--level", options.level,
                    "Start at home and ask for this level (a level catalogue id) as the level list would");
+    app.add_option("--generate", options.generate,
+                   "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
+    app.add_option("--check-level", options.checkLevel,
+                   "Check that levels can be played from start to exit and print one JSON line "
+                   "{\"passed\", \"total\", \"failing\"}, then exit: generate:COMPLEXITY (with --seeds)");
+    app.add_option("--seeds", options.seeds,
+                   "Seeds of --check-level generate:COMPLEXITY, FIRST-LAST (default 1-1000)");
+    app.add_option(
+        "--layout", options.layout,
+        "Print the chunk layout of generated level COMPLEXITY:SEED as JSON (module, chunks, "
+        "connections, the random stream after the layout, the patterns and the tilemap), then exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -79,7 +93,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
     if (app.count("--host") > 0 && !options.hostPort) {
         options.hostPort = 7777;
     }
-    if (options.headless && options.frames == 0 && options.exportSoundsDir.empty()) {
+    if (options.headless && options.frames == 0 && options.exportSoundsDir.empty() &&
+        options.layout.empty() && options.checkLevel.empty()) {
         std::fprintf(stderr, "--headless needs --frames N\n");
         exitCode = 2;
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyTemplates.hpp"
 #include "game/levels/LevelScenes.hpp"
 #include "game/levels/LevelStage.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/levels/SceneLoaderScene.hpp"
 #include "game/network/ZetNetworkContext.hpp"
 #include "game/player/PlayerTemplate.hpp"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
     engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
+    engine::SceneManager::Register(std::string(GENERATOR_PLAYGROUND_SCENE), BuildGeneratorScene);
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
     RegisterEnemyTemplates();

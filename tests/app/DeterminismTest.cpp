@@ -2,7 +2,8 @@
 // same world: the same hash of every object's position, velocity and state after the last frame.
 //
 // On x86-64 the release (-O3), debug (-O0) and test (-O2 with sanitizers) builds give the same hashes
-// too. Our code is built with -ffp-contract=off so that builds for processors with fused multiply-add
+// too, and build the same generated levels: tests/game/generator/GeneratedLevelTest.cpp pins the
+// layout, layers and random stream of fixed seeds, so every build that passes it builds them alike. Our code is built with -ffp-contract=off so that builds for processors with fused multiply-add
 // (arm64, x86-64 with -mfma) do as well: contracted, a * b + c rounds once instead of twice and both
 // scenes below end elsewhere. What cannot be pinned from here: Box2D and the maths library come from
 // the system, so another platform's builds of them may still end in another world.
@@ -22,9 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Play {
-    std::string scene;
+    std::string name;
     int frames;
-    std::vector<std::string> more;
+    // The scene and what else the run is given.
+    std::vector<std::string> arguments;
 };
 
 // build/bin/zet headless at 50 frames a second, printing its state hash at the end.
@@ -36,14 +38,12 @@ std::unique_ptr<ChildProcess> StartZet(const TestFolder& folder, const std::stri
                                           "0.02",
                                           "--frames",
                                           std::to_string(play.frames),
-                                          "--scene",
-                                          play.scene,
                                           "--seed",
                                           std::to_string(seed),
                                           "--data-dir",
                                           (folder / name).string(),
                                           "--state-hash"};
-    arguments.insert(arguments.end(), play.more.begin(), play.more.end());
+    arguments.insert(arguments.end(), play.arguments.begin(), play.arguments.end());
     return std::make_unique<ChildProcess>(arguments);
 }
 
@@ -57,20 +57,23 @@ std::string StateHash(ChildProcess& zet) {
 }
 
 // The playground's spawner draws the position, size and turn of every crate and ball from the
-// random stream; the player playground runs the scripted course through the controller.
-const Play PLAYGROUND{"Playground", 300, {}};
+// random stream; the player playground runs the scripted course through the controller; the
+// generated level is built from its complexity and seed, objects and player included.
+const Play PLAYGROUND{"Playground", 300, {"--scene", "Playground"}};
 const Play COURSE{"PlayerPlayground",
                   620,
-                  {"--input", (fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts/course.json").string()}};
+                  {"--scene", "PlayerPlayground", "--input",
+                   (fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts/course.json").string()}};
+const Play GENERATED{"Generator", 150, {"--generate", "3:12345"}};
 
 TEST(Determinism, TwoProcessesWithTheSameSeedAndInputEndInTheSameWorld) {
     const TestFolder folder;
-    for (const Play& play : {PLAYGROUND, COURSE}) {
-        const auto first = StartZet(folder, play.scene + "-first", play, 7);
-        const auto second = StartZet(folder, play.scene + "-second", play, 7);
+    for (const Play& play : {PLAYGROUND, COURSE, GENERATED}) {
+        const auto first = StartZet(folder, play.name + "-first", play, 7);
+        const auto second = StartZet(folder, play.name + "-second", play, 7);
         const std::string hash = StateHash(*first);
-        ASSERT_EQ(hash.size(), 16u) << play.scene << " printed no state hash";
-        EXPECT_EQ(StateHash(*second), hash) << play.scene << ": two runs of the same seed and input disagree";
+        ASSERT_EQ(hash.size(), 16u) << play.name << " printed no state hash";
+        EXPECT_EQ(StateHash(*second), hash) << play.name << ": two runs of the same seed and input disagree";
     }
 }
 

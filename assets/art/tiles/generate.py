@@ -5,7 +5,11 @@ Brushes that join in every direction (ground, bricks) get one tile per arrangeme
 neighbours that looks different: 47 of them (a diagonal neighbour only matters when both neighbours
 beside it are there too). Each tile is drawn from the same parts, so every pair of tiles that can meet
 shares its border exactly: rims where a side is open, rounded outer corners where two sides are open,
-small joining pieces in the inner corners. The platform joins left and right only.
+small joining pieces in the inner corners. The platform joins left and right only; wires join up, right,
+down and left, and a wire's loose end is a socket with a small light.
+
+Tiles that carry an object template have no image: the object draws itself. They are listed in
+CARRIED, one id per template, so maps and generated levels place objects by painting these tiles.
 
 Edit the palette or the shapes here and run `python3 generate.py` in this folder; the build bakes the
 SVGs to PNG.
@@ -50,6 +54,44 @@ PLATFORM = {
     "grass_light": "#8fd16a",
     "grass_dark": "#3f8a3a",
 }
+
+# Copper cables, warm against the cool bricks they run over.
+WIRE = {
+    "rim": "#6b3f1d",
+    "cable": "#e8a33d",
+    "cable_light": "#f6c46a",
+    "socket": "#2c3446",
+    "light": "#ffc93c",
+}
+
+# Object templates carried by marker tiles, by tile id. Ids stay put once maps use them.
+CARRIED = [
+    (300, "PlayerStart"),
+    (301, "Exit"),
+    (302, "Coin"),
+    (303, "Chest"),
+    (310, "Crate"),
+    (311, "Ball"),
+    (312, "Bomb"),
+    (313, "Mine"),
+    (314, "Spikes"),
+    (320, "Door"),
+    (321, "Terminal"),
+    (322, "Lift"),
+    (323, "Distributor"),
+    (340, "Frog"),
+    (341, "Runner"),
+    (342, "HoverShooter"),
+    (343, "OneShotTrap"),
+    (344, "Turret"),
+    (345, "ActiveTurret"),
+    (346, "LaserPair"),
+    (347, "MissileLauncher"),
+]
+
+# Decoration drawn over the background by the generator's patterns: hanging vines and roots,
+# tufts and mushrooms on floors, lamps on walls. One cell each, by tile id.
+DECOR_FIRST_ID = 400
 
 RADIUS = 10  # outer corners, pixels
 RIM = 6  # open sides
@@ -223,8 +265,118 @@ def platform_tile(mask):
     return svg(body, open_.shape(0, 16))
 
 
-# Tile ids of the markers and the object templates they carry.
-MARKERS = [(300, "PlayerStart"), (301, "Exit")]
+def wire_tile(mask):
+    """A cable through the cell's centre towards every joined side; a loose end gets a socket."""
+    half = 5  # half the cable's width, pixels
+    mid = SIZE // 2
+    arms = {N: (mid - half, 0, 2 * half, mid), S: (mid - half, mid, 2 * half, mid),
+            W: (0, mid - half, mid, 2 * half), E: (mid, mid - half, mid, 2 * half)}
+    joined = [side for side in (N, E, S, W) if mask & side]
+    body = ""
+    for side in joined:
+        x, y, w, h = arms[side]
+        body += rect(x - 1, y - 1 if side != N else y, w + 2, h + 1, WIRE["rim"])
+    for side in joined:
+        x, y, w, h = arms[side]
+        body += rect(x, y, w, h, WIRE["cable"])
+        body += rect(x, y, 3 if side in (N, S) else w, h if side in (N, S) else 3, WIRE["cable_light"])
+    if len(joined) <= 1:
+        body += rect(mid - 12, mid - 12, 24, 24, WIRE["rim"], 5)
+        body += rect(mid - 10, mid - 10, 20, 20, WIRE["socket"], 4)
+        body += circle(mid, mid, 4, WIRE["light"])
+    elif len(joined) >= 3:
+        body += circle(mid, mid, half + 3, WIRE["rim"])
+        body += circle(mid, mid, half + 2, WIRE["cable"])
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">\n'
+        f"{body}</svg>\n"
+    )
+
+
+def plain_svg(body):
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">\n'
+        f"{body}</svg>\n"
+    )
+
+
+def path(d, fill, stroke=None, width=0):
+    outline = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
+    return f'  <path d="{d}" fill="{fill}"{outline}/>\n'
+
+
+def leaf(x, y, flip):
+    """A small leaf on a vine at (x, y), pointing left or right."""
+    dx = -12 if flip else 12
+    return path(f"M{x},{y} Q{x + dx},{y - 8} {x + dx * 1.4},{y + 2} Q{x + dx * 0.6},{y + 6} {x},{y} Z",
+                GROUND["grass"], GROUND["grass_dark"], 2)
+
+
+def vine(part):
+    """A vine hanging from a ceiling: its top grows from the cell above, its end curls."""
+    body = ""
+    end = SIZE if part != "end" else 44
+    body += f'  <path d="M30,0 C24,{end * 0.3} 38,{end * 0.6} 31,{end}" stroke="{GROUND["grass_dark"]}" ' \
+            f'stroke-width="7" fill="none" stroke-linecap="round"/>\n'
+    body += f'  <path d="M30,0 C24,{end * 0.3} 38,{end * 0.6} 31,{end}" stroke="{GROUND["grass"]}" ' \
+            f'stroke-width="3" fill="none" stroke-linecap="round"/>\n'
+    body += leaf(30, 18, False) + leaf(32, 40, True)
+    if part == "end":
+        body += circle(31, 46, 5, GROUND["grass_light"])
+    return plain_svg(body)
+
+
+def root():
+    """Roots hanging from an earth ceiling."""
+    body = ""
+    for x, length, sway in ((20, 40, 6), (38, 54, -5), (48, 30, 4)):
+        body += f'  <path d="M{x},0 C{x + sway},{length * 0.4} {x - sway},{length * 0.7} {x + sway / 2},{length}" ' \
+                f'stroke="{GROUND["rim"]}" stroke-width="5" fill="none" stroke-linecap="round"/>\n'
+        body += f'  <path d="M{x},0 C{x + sway},{length * 0.4} {x - sway},{length * 0.7} {x + sway / 2},{length}" ' \
+                f'stroke="{GROUND["shadow"]}" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
+    return plain_svg(body)
+
+
+def tuft(variant):
+    """Grass growing on a floor: blades rising from the cell's bottom."""
+    blades = ((14, 40, -6), (24, 30, 2), (34, 44, 5), (46, 34, -3)) if variant == 0 else ((20, 36, 4), (30, 46, -4), (42, 28, 6))
+    body = ""
+    for x, height, lean in blades:
+        d = f"M{x - 5},64 Q{x + lean},{64 - height * 0.5} {x + lean},{64 - height} Q{x + 2},{64 - height * 0.5} {x + 5},64 Z"
+        body += path(d, GROUND["grass"], GROUND["grass_dark"], 2.5)
+    return plain_svg(body)
+
+
+def mushrooms():
+    """Two mushrooms on a floor."""
+    body = ""
+    for x, stem, cap in ((22, 18, 14), (42, 12, 10)):
+        body += rect(x - 4, 64 - stem, 8, stem, "#f2e6d0")
+        body += path(f"M{x - cap},{64 - stem} Q{x},{64 - stem - cap * 1.4} {x + cap},{64 - stem} Z", "#e5484d", "#a8323a", 2.5)
+        body += circle(x - cap * 0.3, 64 - stem - cap * 0.5, 2.5, "#ffffff")
+    return plain_svg(body)
+
+
+def lamp():
+    """A lamp on a wall: a bracket from the cell's side and a warm light."""
+    body = circle(36, 30, 20, "#ffc93c40")
+    body += rect(0, 24, 28, 6, BRICK["rim"])
+    body += rect(26, 18, 20, 22, BRICK["rim"], 5)
+    body += rect(29, 21, 14, 16, "#ffc93c", 3)
+    body += rect(31, 23, 5, 8, "#fff3c4", 2)
+    return plain_svg(body)
+
+
+DECOR = [
+    ("vine_top", lambda: vine("top")),
+    ("vine_middle", lambda: vine("middle")),
+    ("vine_end", lambda: vine("end")),
+    ("roots", root),
+    ("tuft_a", lambda: tuft(0)),
+    ("tuft_b", lambda: tuft(1)),
+    ("mushrooms", mushrooms),
+    ("lamp_left", lamp),
+]
 
 
 def write(name, text):
@@ -256,9 +408,19 @@ def main():
         rules.append({"tile": 200 + index, "neighbours": rule_for(mask, [E, W])})
     brushes.append({"id": 2, "name": "Platform", "rules": rules})
 
-    # Markers: tiles without a picture that only carry a level's objects. A map places them on its
-    # "Environment" layer; the objects draw themselves.
-    for tile_id, template in MARKERS:
+    rules = []
+    for index, mask in enumerate(sorted({mask & (N | E | S | W) for mask in range(256)})):
+        image = f"wire_{mask:03d}"
+        write(image, wire_tile(mask))
+        tiles.append({"id": 210 + index, "image": "tiles/" + image, "solid": False})
+        rules.append({"tile": 210 + index, "neighbours": rule_for(mask, [N, E, S, W])})
+    brushes.append({"id": 4, "name": "Wires", "rules": rules})
+
+    for index, (name, draw) in enumerate(DECOR):
+        write(name, draw())
+        tiles.append({"id": DECOR_FIRST_ID + index, "image": "tiles/" + name, "solid": False})
+
+    for tile_id, template in CARRIED:
         tiles.append({"id": tile_id, "solid": False, "carries": template})
 
     manifest = {"name": "tiles", "tiles": tiles, "brushes": brushes}

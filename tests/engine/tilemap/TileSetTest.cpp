@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -32,28 +33,41 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
     const auto tiles = TileSet::Load(MANIFEST);
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->name(), "tiles");
-    // Ground and bricks, the platform, and the two markers that only carry a level's objects.
-    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 2);
+    // Ground, bricks, platform, wires and decoration, and the marker tiles that carry object templates.
+    constexpr int DECOR = 8;
+    constexpr int CARRIERS = 21;
+    EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 16 + DECOR + CARRIERS);
     ASSERT_TRUE(tiles->FindBrush("Ground"));
     EXPECT_EQ(tiles->FindBrush("Ground")->id(), 1);
     EXPECT_EQ(tiles->FindBrush("Platform")->id(), 2);
     EXPECT_EQ(tiles->FindBrush("Bricks")->id(), 3);
+    EXPECT_EQ(tiles->FindBrush("Wires")->id(), 4);
+    const std::vector<std::uint16_t>& wires = tiles->FindBrush("Wires")->tiles();
 
     std::set<const Texture*> textures;
+    int carriers = 0;
     for (int id = 0; id < 0xFFFF; ++id) {
-        if (const TileDefinition* tile = tiles->FindTile(static_cast<std::uint16_t>(id))) {
-            if (!tile->carriedTemplate.empty()) {
-                EXPECT_FALSE(tile->sprite) << id << ": a marker draws nothing";
-                EXPECT_FALSE(tile->solid) << id;
-                continue;
-            }
-            ASSERT_TRUE(tile->sprite) << id;
-            EXPECT_EQ(tile->sprite->rect().width, 64);
-            EXPECT_FLOAT_EQ(tile->sprite->size().x, 1.0f); // one tile is one world unit
-            EXPECT_TRUE(tile->solid);
-            textures.insert(tile->sprite->texture().get());
+        const TileDefinition* tile = tiles->FindTile(static_cast<std::uint16_t>(id));
+        if (tile == nullptr) {
+            continue;
         }
+        if (!tile->carriedTemplate.empty()) {
+            // Markers draw nothing: the object they carry draws itself.
+            EXPECT_FALSE(tile->sprite) << id;
+            EXPECT_FALSE(tile->solid) << id;
+            ++carriers;
+            continue;
+        }
+        ASSERT_TRUE(tile->sprite) << id;
+        EXPECT_EQ(tile->sprite->rect().width, 64);
+        EXPECT_FLOAT_EQ(tile->sprite->size().x, 1.0f); // one tile is one world unit
+        // Wires and decoration lie behind the player.
+        const bool behind =
+            std::find(wires.begin(), wires.end(), id) != wires.end() || (id >= 400 && id < 400 + DECOR);
+        EXPECT_EQ(tile->solid, !behind) << id;
+        textures.insert(tile->sprite->texture().get());
     }
+    EXPECT_EQ(carriers, CARRIERS);
     EXPECT_EQ(textures.size(), 1u);
     EXPECT_EQ(TileSet::Load(MANIFEST), tiles); // shared while in use
 }

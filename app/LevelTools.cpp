@@ -1,0 +1,129 @@
+#include "app/LevelTools.hpp"
+
+#include "engine/core/Log.hpp"
+#include "game/generator/GeneratedLevel.hpp"
+#include "game/generator/LayoutReport.hpp"
+#include "game/generator/LevelCheck.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "FIRST-LAST", both included, FIRST at most LAST; negative seeds are written with their sign ("-5--1").
+std::optional<std::pair<int, int>> ParseRange(std::string_view text) {
+    const std::size_t dash = text.find('-', 1);
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto first = ParseInt(text.substr(0, dash));
+    const auto last = ParseInt(text.substr(dash + 1));
+    if (!first || !last || *first > *last) {
+        return std::nullopt;
+    }
+    return std::pair{*first, *last};
+}
+
+// The tools' results go to standard output, warnings and errors to standard error.
+std::optional<GeneratorContent> LoadContent() {
+    engine::Log::SetConsoleMinimumLevel(engine::LogLevel::Warning);
+    std::optional<GeneratorContent> content = GeneratorContent::Load();
+    if (!content) {
+        std::fprintf(stderr, "The generator's content could not be loaded\n");
+    }
+    return content;
+}
+
+} // namespace
+
+std::optional<GeneratedLevelRequest> LevelTools::ParseRequest(std::string_view text, bool seedOptional) {
+    const std::size_t colon = text.find(':');
+    const auto complexity = ParseInt(text.substr(0, colon));
+    if (!complexity) {
+        return std::nullopt;
+    }
+    if (colon == std::string_view::npos) {
+        return seedOptional ? std::optional(GeneratedLevelRequest{*complexity, 0}) : std::nullopt;
+    }
+    const auto seed = ParseInt(text.substr(colon + 1));
+    return seed ? std::optional(GeneratedLevelRequest{*complexity, *seed}) : std::nullopt;
+}
+
+int LevelTools::PrintLayout(std::string_view request) {
+    const std::optional<GeneratedLevelRequest> parsed = ParseRequest(request, false);
+    if (!parsed) {
+        std::fprintf(stderr, "--layout needs COMPLEXITY:SEED, two whole numbers such as 3:12345\n");
+        return 2;
+    }
+    const std::optional<GeneratorContent> content = LoadContent();
+    if (!content) {
+        return 1;
+    }
+    GeneratedLevel level(*content);
+    level.Build(parsed->complexity, parsed->seed);
+    const std::string text = LayoutReport::Text(LayoutReport::Describe(level.generator(), level.module()));
+    std::fputs(text.c_str(), stdout);
+    return 0;
+}
+
+bool LevelTools::PrepareGeneratedLevel(std::string_view request) {
+    std::optional<GeneratedLevelRequest> parsed = ParseRequest(request, true);
+    if (!parsed) {
+        engine::Log::Error(
+            "--generate needs COMPLEXITY or COMPLEXITY:SEED, whole numbers such as 3 or 3:12345");
+        return false;
+    }
+    if (request.find(':') == std::string_view::npos) {
+        // A new level each run; the log line below tells its seed, to play it again.
+        std::random_device device;
+        parsed->seed = static_cast<int>(device() % static_cast<unsigned>(std::numeric_limits<int>::max()));
+    }
+    SetNextGeneratedLevel(parsed->complexity, parsed->seed);
+    return true;
+}
+
+int LevelTools::CheckLevels(std::string_view what, std::string_view seeds) {
+    constexpr std::string_view GENERATE = "generate:";
+    const std::optional<int> complexity =
+        what.starts_with(GENERATE) ? ParseInt(what.substr(GENERATE.size())) : std::nullopt;
+    const auto range = ParseRange(seeds);
+    if (!complexity || !range) {
+        std::fprintf(stderr, "--check-level needs generate:COMPLEXITY and --seeds FIRST-LAST, such as "
+                             "--check-level generate:3 --seeds 1-1000\n");
+        return 2;
+    }
+    const std::optional<GeneratorContent> content = LoadContent();
+    if (!content) {
+        return 1;
+    }
+    const auto carried = [&content](std::uint32_t value) { return content->m_legend.CarriedTemplate(value); };
+    GeneratedLevel level(*content);
+    nlohmann::json failing = nlohmann::json::array();
+    long long total = 0;
+    for (long long seed = range->first; seed <= range->second; ++seed) {
+        level.Build(*complexity, static_cast<int>(seed));
+        if (!LevelCheck::Check(level.generator().m_tilemapGroup, carried).m_passed) {
+            failing.push_back(seed);
+        }
+        ++total;
+    }
+    const nlohmann::ordered_json line = {
+        {"passed", total - static_cast<long long>(failing.size())}, {"total", total}, {"failing", failing}};
+    std::printf("%s\n", line.dump().c_str());
+    return failing.empty() ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The runner's generator tools: `--layout COMPLEXITY:SEED` builds that generated level instead of
+// running the game and prints its chunk layout as one JSON document on standard output;
+// `--generate COMPLEXITY[:SEED]` makes the game start in that generated level; `--check-level
+// generate:COMPLEXITY --seeds FIRST-LAST` builds those levels and checks that each can be played from
+// its start to its exit, printing {"passed": P, "total": T, "failing": [seeds]} as one line.
+
+#include <optional>
+#include <string_view>
+
+struct GeneratedLevelRequest {
+    int complexity = 1;
+    int seed = 0;
+};
+
+class LevelTools {
+public:
+    // "COMPLEXITY:SEED", both 32-bit integers; with `seedOptional`, "COMPLEXITY" alone too.
+    static std::optional<GeneratedLevelRequest> ParseRequest(std::string_view text, bool seedOptional);
+    // The process exit code: 0 when the level was built and printed.
+    static int PrintLayout(std::string_view request);
+    // The process exit code: 0 when every level passed, 1 when one failed, 2 for a bad request.
+    static int CheckLevels(std::string_view what, std::string_view seeds);
+    // Sets the level the generator scene builds; a request without a seed gets a new one. False, with
+    // an error line, for a request that is not one or two numbers.
+    static bool PrepareGeneratedLevel(std::string_view request);
+};

@@ -1,0 +1,113 @@
+// Generated levels: how long building one takes per complexity (the median and the slowest of 100
+// seeds, with the median size of the level and the median time of its completability check), and
+// the fixed step of the largest of them played in the real generator scene, the host's player
+// running back and forth through it.
+//
+//     build/bin/bench_generator [seeds=100] [steps=600]
+
+#include "bench/support/FixedStepTimes.hpp"
+#include "bench/support/GameRun.hpp"
+#include "bench/support/Timing.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/net/NetworkClient.hpp"
+#include "game/generator/GeneratedLevel.hpp"
+#include "game/generator/LevelCheck.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int COMPLEXITIES = 10;
+constexpr int WARM_UP_STEPS = 150;
+constexpr int HALF_LAP = 240;
+
+struct Largest {
+    int complexity = 1;
+    int seed = 0;
+    int cells = 0;
+};
+
+int GroundCells(const GeneratedLevel& level) {
+    const GeneratorLayer* const ground =
+        level.generator().m_tilemapGroup.FindLayer(TilemapGenerator::GROUND_LAYER_NAME);
+    return ground == nullptr ? 0 : ground->width() * ground->height();
+}
+
+Largest TimeGeneration(const GeneratorContent& content, int seeds) {
+    Largest largest;
+    GeneratedLevel level(content);
+    const auto carried = [&content](std::uint32_t value) { return content.m_legend.CarriedTemplate(value); };
+    std::printf("complexity  median build  slowest build  median cells  median check\n");
+    for (int complexity = 1; complexity <= COMPLEXITIES; ++complexity) {
+        std::vector<double> builds;
+        std::vector<double> checks;
+        std::vector<double> cells;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto start = bench::Clock::now();
+            level.Build(complexity, seed);
+            const auto built = bench::Clock::now();
+            LevelCheck::Check(level.generator().m_tilemapGroup, carried);
+            builds.push_back(bench::Milliseconds(start, built));
+            checks.push_back(bench::Milliseconds(built, bench::Clock::now()));
+            const int size = GroundCells(level);
+            cells.push_back(size);
+            if (size > largest.cells) {
+                largest = {complexity, seed, size};
+            }
+        }
+        std::printf("%10d  %9.3f ms  %10.3f ms  %12.0f  %9.3f ms\n", complexity, bench::Median(builds),
+                    *std::max_element(builds.begin(), builds.end()), bench::Median(cells),
+                    bench::Median(checks));
+    }
+    return largest;
+}
+
+bool StepLevel(const Largest& largest, int steps) {
+    engine::Engine engine({true, std::filesystem::temp_directory_path() / "zet-bench-generator"});
+    if (!bench::InstallGame(engine, bench::RunningBackAndForth(WARM_UP_STEPS + steps + 60, HALF_LAP), 1280,
+                            720)) {
+        return false;
+    }
+    SetNextGeneratedLevel(largest.complexity, largest.seed);
+    if (!engine.scenes().LoadScene(std::string(GENERATOR_PLAYGROUND_SCENE)) || !bench::StartOfflineHost()) {
+        return false;
+    }
+    for (int step = 0; step < WARM_UP_STEPS; ++step) {
+        engine.RunFrame(engine::Clock::FIXED_STEP);
+    }
+    if (engine::NetworkClient::Get().localPlayer() == nullptr) {
+        return false;
+    }
+    const bench::FixedStepTimes times = bench::TimeFixedSteps(engine, steps);
+    std::printf("largest level: complexity %d seed %d, %d cells, fixed steps: %d\n", largest.complexity,
+                largest.seed, largest.cells, steps);
+    std::printf("median physics step: %.3f ms\n", bench::Median(times.physics));
+    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(times.rest));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    const int steps = argc > 2 ? std::max(2, std::atoi(argv[2])) : 600;
+    engine::Log::SetConsoleMinimumLevel(engine::LogLevel::Warning);
+    const std::optional<GeneratorContent> content = GeneratorContent::Load();
+    if (!content) {
+        std::fprintf(stderr, "bench_generator: the generator's content could not be loaded\n");
+        return 1;
+    }
+    const Largest largest = TimeGeneration(*content, seeds);
+    if (!StepLevel(largest, steps)) {
+        std::fprintf(stderr, "bench_generator: cannot play the largest level\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Whether a player can get from a level's start to its exit: a breadth-first search over the places
+// where the player can stand or cling to a wall, linked by moves the player's movement really makes
+// (walking and walking off ledges; held, tapped, double and steered jumps; running jumps; from a
+// wall: climbing it by wall jumps, sliding down it, jumping and leaping off it), each played through
+// `PlayerMotion` in the level's cells. A place on a wall is where a move comes to the top of its rise
+// against that wall. A move that touches a hazard is dropped; a move that touches the exit at any
+// moment reaches it.
+//
+// The search is deterministic: moves are tried in a fixed order and places are visited first come,
+// first served, so one level always gives one answer.
+
+#include "game/generator/IntVec2.hpp"
+#include "game/generator/PlayerMotion.hpp"
+#include "game/generator/ReachGrid.hpp"
+
+#include <functional>
+#include <span>
+
+class LevelReach {
+public:
+    // Places visited before the search gives up.
+    static constexpr int MAX_PLACES = 40000;
+
+    struct Result {
+        bool m_reached = false;
+        // Places where the player stood or clung during the search.
+        int m_explored = 0;
+    };
+
+    // One way of moving from a place (defined with the moves tried).
+    struct Program;
+
+    LevelReach(const ReachGrid& grid, const PlayerMotion::Tuning& tuning);
+
+    // The player appears standing on the bottom of each start cell (and drops to the floor below it).
+    Result Search(std::span<const IntVec2> starts) const;
+
+private:
+    struct Place {
+        engine::Vector2 feet;
+        // 0 on the ground, -1 or 1 against the wall on that side.
+        int wall = 0;
+    };
+    enum class Outcome { Landed, Clung, Exit, Lost };
+    struct Move {
+        Outcome outcome;
+        Place place;
+    };
+
+    // Plays a program from a place; every rise that tops out against a wall on the way is reported to
+    // `clinging` (a program that ends there reports it as its outcome instead).
+    Move Play(const Place& from, const Program& program, float direction,
+              const std::function<void(const Place&)>& clinging) const;
+
+    const ReachGrid& m_grid;
+    PlayerMotion::Tuning m_tuning;
+};
