@@ -1,12 +1,13 @@
 // Enemies at scale, run headless at the fixed step on an offline host: a floor 120 units wide between
 // two walls with the host's player running back and forth on it, first alone and then among 200
 // awake enemies of every kind that stays (frogs, runners, hover shooters, turrets, active turrets,
-// missile launchers, laser gates and rhythm lasers, in turn along the floor), which patrol, look for
-// the player and shoot at it. Prints the median milliseconds of a whole fixed step (the physics step
-// and the rest of the frame: sensors, detectors, behaviours, weapons, synchronisers) for both.
+// missile launchers, laser pairs and rhythm lasers, in turn along the floor), which patrol, look for
+// the player and shoot at it. Prints the median milliseconds of a whole fixed step, and of its physics
+// step and the rest of the frame apart (sensors, detectors, behaviours, weapons, synchronisers), for both.
 //
 //     build/bin/bench_enemies [steps=600]
 
+#include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
 #include "engine/core/Engine.hpp"
@@ -48,14 +49,14 @@ struct Kind {
 };
 
 // The kinds that stay in the level (a trap removes itself once it has gone off).
-constexpr std::array<Kind, 8> KINDS = {{{FROG_TEMPLATE, 0.3f},
-                                        {RUNNER_TEMPLATE, 0.35f},
+constexpr std::array<Kind, 8> KINDS = {{{FROG_TEMPLATE, 0.5f},
+                                        {RUNNER_TEMPLATE, 0.5f},
                                         {HOVER_SHOOTER_TEMPLATE, 1.3f},
-                                        {TURRET_TEMPLATE, 0.55f},
-                                        {ACTIVE_TURRET_TEMPLATE, 0.45f},
-                                        {MISSILE_LAUNCHER_TEMPLATE, 0.4f},
-                                        {LASER_GATE_TEMPLATE, 0.0f},
-                                        {LASER_TEMPLATE, 0.0f}}};
+                                        {TURRET_TEMPLATE, 0.5f},
+                                        {ACTIVE_TURRET_TEMPLATE, 0.5f},
+                                        {MISSILE_LAUNCHER_TEMPLATE, 0.5f},
+                                        {LASER_PAIR_TEMPLATE, 0.5f},
+                                        {LASER_TEMPLATE, 0.5f}}};
 
 void Wall(engine::Vector2 centre, engine::Vector2 size) {
     engine::GameObject& wall = engine::GameObject::Create("Wall");
@@ -95,17 +96,6 @@ bool PlaceEnemies() {
     return true;
 }
 
-// The whole fixed step of `steps` frames, each in milliseconds.
-std::vector<double> Measure(engine::Engine& engine, int steps) {
-    std::vector<double> times;
-    for (int step = 0; step < steps; ++step) {
-        const auto start = bench::Clock::now();
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-        times.push_back(bench::Milliseconds(start, bench::Clock::now()));
-    }
-    return times;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,24 +114,26 @@ int main(int argc, char** argv) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }
     engine::NetworkClient::Get().AddPlayer();
-    Measure(engine, WARM_UP_STEPS);
-    const std::vector<double> alone = Measure(engine, steps);
+    bench::TimeFixedSteps(engine, WARM_UP_STEPS);
+    const bench::FixedStepTimes alone = bench::TimeFixedSteps(engine, steps);
 
     if (!PlaceEnemies()) {
         std::fprintf(stderr, "bench_enemies: cannot make the enemies\n");
         return 1;
     }
-    Measure(engine, WARM_UP_STEPS);
+    bench::TimeFixedSteps(engine, WARM_UP_STEPS);
     int decisions = 0;
     const engine::Subscription counting = engine::EventRecorder::recorded().Add([&decisions](const nlohmann::json& e) {
         decisions += e.value("type", "") == "enemy" ? 1 : 0;
     });
-    const std::vector<double> among = Measure(engine, steps);
+    const bench::FixedStepTimes among = bench::TimeFixedSteps(engine, steps);
 
     std::printf("enemies: a %.0f-unit floor, 1 player running, fixed steps: %d\n", FLOOR_WIDTH, steps);
-    std::printf("median fixed step with no enemies: %.3f ms\n", bench::Median(alone));
-    std::printf("median fixed step with %d awake enemies of %zu kinds: %.3f ms\n", ENEMIES, KINDS.size(),
-                bench::Median(among));
+    std::printf("median fixed step with no enemies: %.3f ms (physics %.3f ms, rest %.3f ms)\n",
+                bench::Median(alone.Whole()), bench::Median(alone.physics), bench::Median(alone.rest));
+    std::printf("median fixed step with %d awake enemies of %zu kinds: %.3f ms (physics %.3f ms, rest %.3f ms)\n",
+                ENEMIES, KINDS.size(), bench::Median(among.Whole()), bench::Median(among.physics),
+                bench::Median(among.rest));
     std::printf("targets taken and lost and shots fired meanwhile: %d\n", decisions);
     return 0;
 }
