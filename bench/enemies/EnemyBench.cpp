@@ -1,7 +1,7 @@
 // Enemies at scale, run headless at the fixed step on an offline host: a floor 120 units wide between
 // two walls with the host's player running back and forth on it, first alone and then among 200
 // awake enemies of every kind that stays (frogs, runners, hover shooters, turrets, active turrets,
-// missile launchers, laser pairs and rhythm lasers, in turn along the floor), which patrol, look for
+// missile launchers, laser gates and rhythm lasers, in turn along the floor), which patrol, look for
 // the player and shoot at it. Prints the median milliseconds of a whole fixed step, and of its physics
 // step and the rest of the frame apart (sensors, detectors, behaviours, weapons, synchronisers), for both.
 //
@@ -55,7 +55,7 @@ constexpr std::array<Kind, 8> KINDS = {{{FROG_TEMPLATE, 0.5f},
                                         {TURRET_TEMPLATE, 0.5f},
                                         {ACTIVE_TURRET_TEMPLATE, 0.5f},
                                         {MISSILE_LAUNCHER_TEMPLATE, 0.5f},
-                                        {LASER_PAIR_TEMPLATE, 0.5f},
+                                        {LASER_GATE_TEMPLATE, 0.5f},
                                         {LASER_TEMPLATE, 0.5f}}};
 
 void Wall(engine::Vector2 centre, engine::Vector2 size) {

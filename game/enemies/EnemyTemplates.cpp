@@ -325,7 +325,7 @@ void BuildHoverShooter(engine::GameObject& root) {
     AddHealth(root, 2);
 }
 
-void BuildOneShotTrap(engine::GameObject& root) {
+void BuildTrap(engine::GameObject& root) {
     // The picture's base half a unit under the origin, on the floor.
     constexpr Vector2 PIVOT{0.5f, 0.909f};
     AddStandingBody(root, {0.75f, 0.5f}, {0.0f, -0.25f});
@@ -456,7 +456,7 @@ engine::ParticleSystem& AddSparkles(engine::GameObject& root, const char* name, 
     return sparks;
 }
 
-// The laser pair's and laser's posts: a floor post on the floor looking up, and a ceiling post
+// The laser gate's and laser's posts: a floor post on the floor looking up, and a ceiling post
 // `height` above the floor looking down.
 void AddPosts(engine::GameObject& root, float height) {
     AddPart(root, "FloorPost", "post", {0.0f, FLOOR_UNDER + 0.25f});
@@ -501,7 +501,7 @@ void BuildLaserBeam(engine::GameObject& root) {
     hum.m_audioSource = loop;
 }
 
-void BuildLaserPair(engine::GameObject& root) {
+void BuildLaserGate(engine::GameObject& root) {
     root.setLayer(ENEMY_LAYER);
     root.AddComponent<engine::NetworkIdentity>();
     AddPosts(root, GATE_HEIGHT);
@@ -621,11 +621,11 @@ void RegisterEnemyTemplates() {
     engine::Resources::RegisterTemplate(std::string(FROG_TEMPLATE), BuildFrog);
     engine::Resources::RegisterTemplate(std::string(RUNNER_TEMPLATE), BuildRunner);
     engine::Resources::RegisterTemplate(std::string(HOVER_SHOOTER_TEMPLATE), BuildHoverShooter);
-    engine::Resources::RegisterTemplate(std::string(ONE_SHOT_TRAP_TEMPLATE), BuildOneShotTrap);
+    engine::Resources::RegisterTemplate(std::string(TRAP_TEMPLATE), BuildTrap);
     engine::Resources::RegisterTemplate(std::string(TURRET_TEMPLATE), BuildTurret);
     engine::Resources::RegisterTemplate(std::string(ACTIVE_TURRET_TEMPLATE), BuildActiveTurret);
     engine::Resources::RegisterTemplate(std::string(MISSILE_LAUNCHER_TEMPLATE), BuildMissileLauncher);
-    engine::Resources::RegisterTemplate(std::string(LASER_PAIR_TEMPLATE), BuildLaserPair);
+    engine::Resources::RegisterTemplate(std::string(LASER_GATE_TEMPLATE), BuildLaserGate);
     engine::Resources::RegisterTemplate(std::string(LASER_TEMPLATE), BuildLaser);
     engine::Resources::RegisterTemplate(std::string(BULLET_TEMPLATE), BuildBullet);
     engine::Resources::RegisterTemplate(std::string(LASER_BEAM_TEMPLATE), BuildLaserBeam);

@@ -10,11 +10,11 @@
 //  - "Runner": patrols, and charges straight ahead when a player is in front of it; touching it hurts.
 //  - "HoverShooter": drifts above the floor on its pillow, settles, winds up and shoots a bullet at a
 //    player it sees ahead.
-//  - "OneShotTrap": a canister that springs when a player comes near and blows up a moment later.
+//  - "Trap": a canister that springs when a player comes near and blows up a moment later.
 //  - "Turret": looks along its barrel and shoots bullets at a player there.
 //  - "ActiveTurret": turns its gun towards a player around it and fires a fast shell once it aims.
 //  - "MissileLauncher": launches a slow homing missile at a player it sees around it.
-//  - "LaserPair": two posts that draw a laser beam between them when a player crosses the line.
+//  - "LaserGate": two posts that draw a laser beam between them when a player crosses the line.
 //  - "Laser": a beam between two posts that switches on and off on a fixed rhythm.
 // And what they fire: "EnemyBullet", "Shell", "HomingMissile", "LaserBeam".
 
@@ -24,16 +24,16 @@
 inline constexpr std::string_view FROG_TEMPLATE = "Frog";
 inline constexpr std::string_view RUNNER_TEMPLATE = "Runner";
 inline constexpr std::string_view HOVER_SHOOTER_TEMPLATE = "HoverShooter";
-inline constexpr std::string_view ONE_SHOT_TRAP_TEMPLATE = "OneShotTrap";
+inline constexpr std::string_view TRAP_TEMPLATE = "Trap";
 inline constexpr std::string_view TURRET_TEMPLATE = "Turret";
 inline constexpr std::string_view ACTIVE_TURRET_TEMPLATE = "ActiveTurret";
 inline constexpr std::string_view MISSILE_LAUNCHER_TEMPLATE = "MissileLauncher";
-inline constexpr std::string_view LASER_PAIR_TEMPLATE = "LaserPair";
+inline constexpr std::string_view LASER_GATE_TEMPLATE = "LaserGate";
 inline constexpr std::string_view LASER_TEMPLATE = "Laser";
 
 // Every enemy kind, in the order the playground shows them.
 inline constexpr std::array<std::string_view, 9> ENEMY_TEMPLATES = {
-    FROG_TEMPLATE,       RUNNER_TEMPLATE, HOVER_SHOOTER_TEMPLATE, ONE_SHOT_TRAP_TEMPLATE,  LASER_PAIR_TEMPLATE,
+    FROG_TEMPLATE,       RUNNER_TEMPLATE, HOVER_SHOOTER_TEMPLATE, TRAP_TEMPLATE,           LASER_GATE_TEMPLATE,
     LASER_TEMPLATE,      TURRET_TEMPLATE, ACTIVE_TURRET_TEMPLATE, MISSILE_LAUNCHER_TEMPLATE};
 
 // Registers the enemies' and their shots' templates with the engine's resources.

@@ -9,6 +9,7 @@
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
 #include "game/levels/LevelNetworkManager.hpp"
+#include "game/levels/Respawner.hpp"
 #include "game/levels/SceneryPainter.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/ui/dialogs/PauseButton.hpp"
@@ -178,6 +179,7 @@ void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tile
     PauseButton::Build();
     UINetworkWaiter::Build();
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
+    engine::GameObject::Create("Respawner").AddComponent<Respawner>();
     AddMusic("music_level");
 }
 

@@ -1,6 +1,6 @@
 // A playground for the enemies, in the playgrounds' frame: a long floor under a high ceiling cut into
 // bays by walls two tiles high, the start in the first and one enemy of each kind in each of the
-// others (a frog with a step to leap, a runner, a hover shooter, a trap, a laser pair and a rhythm
+// others (a frog with a step to leap, a runner, a hover shooter, a trap, a laser gate and a rhythm
 // laser in a low passage, a turret looking back at the way in, an active turret and a missile
 // launcher), so each can be met by hand and by script. A player that dies here is made again at the
 // start two seconds later, on the device it belongs to.
@@ -11,7 +11,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/enemies/EnemyTemplates.hpp"
 #include "game/scenes/PlaygroundLevel.hpp"
-#include "game/scenes/PlaygroundRespawn.hpp"
+#include "game/levels/Respawner.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
 #include <array>
@@ -20,7 +20,7 @@
 namespace {
 
 // '#' solid ground; the floor's top is y = 1. The bays are 11 tiles wide, from x = 10 + 12 i; the laser
-// pair's and the laser's share a passage three tiles high under a wall, too low to jump the beams.
+// gate's and the laser's share a passage three tiles high under a wall, too low to jump the beams.
 // clang-format off
 constexpr std::array<std::string_view, 19> ENEMY_PLAYGROUND_MAP = {
     "########################################################################################################################", // 14 ceiling
@@ -65,8 +65,8 @@ constexpr std::array<EnemyPlacement, 9> ENEMIES = {{
     {FROG_TEMPLATE, 4.5f, 0.5f},
     {RUNNER_TEMPLATE, 6.5f, 0.5f},
     {HOVER_SHOOTER_TEMPLATE, 9.5f, 1.3f, true},
-    {ONE_SHOT_TRAP_TEMPLATE, 6.5f, 0.5f},
-    {LASER_PAIR_TEMPLATE, 5.5f, 0.5f},
+    {TRAP_TEMPLATE, 6.5f, 0.5f},
+    {LASER_GATE_TEMPLATE, 5.5f, 0.5f},
     {LASER_TEMPLATE, 5.5f, 0.5f},
     {TURRET_TEMPLATE, 9.5f, 0.5f, true},
     {ACTIVE_TURRET_TEMPLATE, 6.5f, 0.5f},
@@ -86,5 +86,5 @@ void BuildEnemyPlayground(engine::Scene& /*scene*/) {
             enemy->transform().setLocalScale({-1.0f, 1.0f, 1.0f});
         }
     }
-    engine::GameObject::Create("Respawn").AddComponent<PlaygroundRespawn>();
+    engine::GameObject::Create("Respawn").AddComponent<Respawner>();
 }

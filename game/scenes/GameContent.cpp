@@ -14,7 +14,17 @@
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/world/WorldTemplates.hpp"
+#include "game/world/collectibles/AdsChest.hpp"
+#include "game/world/collectibles/Chest.hpp"
+#include "game/world/collectibles/Coin.hpp"
+#include "game/world/collectibles/Scoreboard.hpp"
+#include "game/world/mechanisms/Distributor.hpp"
+#include "game/world/mechanisms/Door.hpp"
 #include "game/world/mechanisms/Exit.hpp"
+#include "game/world/mechanisms/Fun.hpp"
+#include "game/world/mechanisms/LiftEngine.hpp"
+#include "game/world/mechanisms/Ring.hpp"
+#include "game/world/mechanisms/Terminal.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();
@@ -28,8 +38,8 @@ void RegisterGameContent() {
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
-    engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
     engine::SceneManager::Register(std::string(GENERATOR_PLAYGROUND_SCENE), BuildGeneratorScene);
+    engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
     RegisterEnemyTemplates();
@@ -37,6 +47,16 @@ void RegisterGameContent() {
     DialogSystem::RegisterTemplates();
     LevelStage::RegisterTemplates();
     Exit::RegisterTemplate();
+    Coin::RegisterTemplate();
+    Chest::RegisterTemplate();
+    AdsChest::RegisterTemplate();
+    Scoreboard::RegisterTemplate();
+    Door::RegisterTemplates();
+    Distributor::RegisterTemplates();
+    Terminal::RegisterTemplate();
+    Ring::RegisterTemplate();
+    LiftEngine::RegisterTemplates();
+    Fun::RegisterTemplate();
     Network::ZetNetworkContext::RegisterTemplate();
 }
 

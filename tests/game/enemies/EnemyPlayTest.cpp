@@ -43,7 +43,7 @@ bool Has(const std::vector<json>& events, const std::string& templateName, const
 }
 
 // Through the frog's bay (a leap), the runner's (a charge), a stop in the hover shooter's until it has
-// settled and shot, past the trap before it goes off, through the laser pair and the rhythm laser, and
+// settled and shot, past the trap before it goes off, through the laser gate and the rhythm laser, and
 // past the turret, the active turret and the missile launcher, each of which sees the player and fires.
 TEST_F(EnemyPlay, EveryKindSeesThePlayerInItsBayAndShootsAndTheDumpShowsWhatEachDecided) {
     auto zet = StartZet("play", 1400, {"--input", (SCRIPTS / "playground.json").string()});
@@ -52,7 +52,7 @@ TEST_F(EnemyPlay, EveryKindSeesThePlayerInItsBayAndShootsAndTheDumpShowsWhatEach
     SCOPED_TRACE(Describe(events));
     const int player = FirstPlayer("play");
 
-    for (const char* kind : {"Runner", "HoverShooter", "OneShotTrap", "LaserPair", "Turret", "ActiveTurret", "MissileLauncher"}) {
+    for (const char* kind : {"Runner", "HoverShooter", "Trap", "LaserGate", "Turret", "ActiveTurret", "MissileLauncher"}) {
         SCOPED_TRACE(kind);
         const auto seen = std::find_if(events.begin(), events.end(),
                                        [&](const json& e) { return e["template"] == kind && e["event"] == "target"; });
@@ -65,7 +65,7 @@ TEST_F(EnemyPlay, EveryKindSeesThePlayerInItsBayAndShootsAndTheDumpShowsWhatEach
         EXPECT_TRUE(Has(events, kind, "lost")) << "and the player walked on out of its sight";
     }
     EXPECT_TRUE(Has(events, "Frog", "fire")) << "the frog leapt";
-    EXPECT_TRUE(Has(events, "LaserBeam", "fire")) << "the laser pair's beam lit";
+    EXPECT_TRUE(Has(events, "LaserBeam", "fire")) << "the laser gate's beam lit";
     EXPECT_TRUE(Has(events, "HomingMissile", "fire")) << "a missile went off";
     const std::vector<json> health = Events("play", "health");
     EXPECT_TRUE(std::any_of(health.begin(), health.end(),
