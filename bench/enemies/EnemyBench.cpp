@@ -89,7 +89,8 @@ bool PlaceEnemies() {
             enemy->transform().setLocalScale({-1.0f, 1.0f, 1.0f});
         }
         // The rhythm laser is not networked: each peer runs its own.
-        if (enemy->GetComponent<engine::NetworkIdentity>() != nullptr && !engine::NetworkServer::Get().Spawn(*enemy)) {
+        if (enemy->GetComponent<engine::NetworkIdentity>() != nullptr &&
+            !engine::NetworkServer::Get().Spawn(*enemy)) {
             return false;
         }
     }
@@ -123,17 +124,17 @@ int main(int argc, char** argv) {
     }
     bench::TimeFixedSteps(engine, WARM_UP_STEPS);
     int decisions = 0;
-    const engine::Subscription counting = engine::EventRecorder::recorded().Add([&decisions](const nlohmann::json& e) {
-        decisions += e.value("type", "") == "enemy" ? 1 : 0;
-    });
+    const engine::Subscription counting = engine::EventRecorder::recorded().Add(
+        [&decisions](const nlohmann::json& e) { decisions += e.value("type", "") == "enemy" ? 1 : 0; });
     const bench::FixedStepTimes among = bench::TimeFixedSteps(engine, steps);
 
     std::printf("enemies: a %.0f-unit floor, 1 player running, fixed steps: %d\n", FLOOR_WIDTH, steps);
     std::printf("median fixed step with no enemies: %.3f ms (physics %.3f ms, rest %.3f ms)\n",
                 bench::Median(alone.Whole()), bench::Median(alone.physics), bench::Median(alone.rest));
-    std::printf("median fixed step with %d awake enemies of %zu kinds: %.3f ms (physics %.3f ms, rest %.3f ms)\n",
-                ENEMIES, KINDS.size(), bench::Median(among.Whole()), bench::Median(among.physics),
-                bench::Median(among.rest));
+    std::printf(
+        "median fixed step with %d awake enemies of %zu kinds: %.3f ms (physics %.3f ms, rest %.3f ms)\n",
+        ENEMIES, KINDS.size(), bench::Median(among.Whole()), bench::Median(among.physics),
+        bench::Median(among.rest));
     std::printf("targets taken and lost and shots fired meanwhile: %d\n", decisions);
     return 0;
 }

@@ -132,8 +132,8 @@ void AddLamp(engine::GameObject& root, Vector2 position) {
 engine::ParticleSystem& AddPuff(engine::GameObject& root, const char* name, int count, Color colour) {
     engine::GameObject& puff = engine::GameObject::Create(name, &root.transform());
     auto& particles = puff.AddComponent<engine::ParticleSystem>();
-    particles.settings() =
-        ParticleBursts::WorldBurst(count, {0.3f, 0.55f}, {1.5f, 4.0f}, {0.25f, 0.5f}, {colour, Color::white()});
+    particles.settings() = ParticleBursts::WorldBurst(count, {0.3f, 0.55f}, {1.5f, 4.0f}, {0.25f, 0.5f},
+                                                      {colour, Color::white()});
     particles.settings().shape = {engine::ParticleShape::Type::Circle, 0.25f};
     particles.settings().drag = 4.0f;
     particles.settings().colorOverLifetime = {{}, {{0.0f, 1.0f}, {1.0f, 0.0f}}};
@@ -206,7 +206,8 @@ BasicMovement& AddMovement(engine::GameObject& root, float speed) {
 
 // The wind-up of a weapon with an arm delay: the body blinks and swells (by `swell` of its size) and
 // the whine plays; the shot's own sound, if any, when it is taken.
-void AddWindUp(engine::GameObject& root, engine::SpriteRenderer& body, const char* shotSound, float swell = 0.12f) {
+void AddWindUp(engine::GameObject& root, engine::SpriteRenderer& body, const char* shotSound,
+               float swell = 0.12f) {
     auto& telegraph = root.AddComponent<WeaponTelegraph>();
     telegraph.m_body = body;
     telegraph.m_swell = swell;
@@ -464,7 +465,6 @@ void AddPosts(engine::GameObject& root, float height) {
     top.setFlipY(true);
 }
 
-
 void BuildLaserBeam(engine::GameObject& root) {
     root.AddComponent<engine::NetworkIdentity>();
     engine::GameObject& endA = engine::GameObject::Create("EndA", &root.transform());
@@ -487,7 +487,8 @@ void BuildLaserBeam(engine::GameObject& root) {
     weapon.m_endA = endA.transform();
     weapon.m_endB = endB.transform();
     weapon.m_endAParticle = AddSparkles(root, "SparksA", {0.0f, FLOOR_UNDER + 0.4f}).transform();
-    weapon.m_endBParticle = AddSparkles(root, "SparksB", {0.0f, FLOOR_UNDER + GATE_HEIGHT - 0.4f}).transform();
+    weapon.m_endBParticle =
+        AddSparkles(root, "SparksB", {0.0f, FLOOR_UNDER + GATE_HEIGHT - 0.4f}).transform();
     weapon.m_activationDelay = 0.6f;
     weapon.m_connectionTime = 1.0f;
     // The emitter blinks while the beam charges; the beam's own sounds come with its hum.
@@ -629,9 +630,10 @@ void RegisterEnemyTemplates() {
     engine::Resources::RegisterTemplate(std::string(LASER_TEMPLATE), BuildLaser);
     engine::Resources::RegisterTemplate(std::string(BULLET_TEMPLATE), BuildBullet);
     engine::Resources::RegisterTemplate(std::string(LASER_BEAM_TEMPLATE), BuildLaserBeam);
-    engine::Resources::RegisterTemplate(std::string(MISSILE_TEMPLATE),
-                                        [](engine::GameObject& root) { BuildMissile(root, 4.0f, 200.0f, 5.0f); });
+    engine::Resources::RegisterTemplate(std::string(MISSILE_TEMPLATE), [](engine::GameObject& root) {
+        BuildMissile(root, 4.0f, 200.0f, 5.0f);
+    });
     // The active turret's shell: fast, hardly steering, short-lived, so it flies where the gun aims.
-    engine::Resources::RegisterTemplate(std::string(SHELL_TEMPLATE),
-                                        [](engine::GameObject& root) { BuildMissile(root, 9.0f, 30.0f, 1.5f); });
+    engine::Resources::RegisterTemplate(
+        std::string(SHELL_TEMPLATE), [](engine::GameObject& root) { BuildMissile(root, 9.0f, 30.0f, 1.5f); });
 }

@@ -10,8 +10,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/enemies/EnemyTemplates.hpp"
-#include "game/scenes/PlaygroundLevel.hpp"
 #include "game/levels/Respawner.hpp"
+#include "game/scenes/PlaygroundLevel.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
 #include <array>

@@ -21,11 +21,12 @@ TEST(EnemyDeath, TheFirstDeathOnAClientIsCountedOnceHoweverOftenTheHealthDiesAga
     const EnemyDeath& death = enemy.AddComponent<EnemyDeath>();
     stage.Activate(enemy);
     std::vector<std::string> seen;
-    const engine::Subscription listening = engine::EventRecorder::recorded().Add([&](const nlohmann::json& e) {
-        if (e["type"] == "bus" || (e["type"] == "enemy" && e["event"] == "died")) {
-            seen.push_back(e["type"].get<std::string>() + " " + e["event"].get<std::string>());
-        }
-    });
+    const engine::Subscription listening =
+        engine::EventRecorder::recorded().Add([&](const nlohmann::json& e) {
+            if (e["type"] == "bus" || (e["type"] == "enemy" && e["event"] == "died")) {
+                seen.push_back(e["type"].get<std::string>() + " " + e["event"].get<std::string>());
+            }
+        });
 
     health.ApplyDamage(1, DamageType::Kinetic);
     stage.RunFrames(2);
