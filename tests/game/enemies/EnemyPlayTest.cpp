@@ -1,6 +1,6 @@
 // The game executable playing the enemy playground from an input script: one player walking and
-// jumping through every bay, and two processes on loopback where the client's player walks into the
-// first bays while the host's waits at the start.
+// jumping through every bay, and two processes on loopback where the client's player walks past the
+// frog and the runner and waits in the hover shooter's bay while the host's waits at the start.
 
 #include "tests/support/FreePort.hpp"
 #include "tests/support/PlayRun.hpp"
