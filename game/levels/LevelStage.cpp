@@ -13,6 +13,7 @@
 #include "game/levels/SceneryPainter.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/ui/dialogs/PauseButton.hpp"
+#include "game/ui/dialogs/SceneUI.hpp"
 #include "game/ui/dialogs/UINetworkWaiter.hpp"
 #include "game/ui/hud/TouchControls.hpp"
 
@@ -177,6 +178,7 @@ void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tile
     engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
     BuildTouchControls();
     PauseButton::Build();
+    SceneUI::Build();
     UINetworkWaiter::Build();
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
     engine::GameObject::Create("Respawner").AddComponent<Respawner>();
