@@ -184,17 +184,3 @@ void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tile
     engine::GameObject::Create("Respawner").AddComponent<Respawner>();
     AddMusic("music_level");
 }
-
-void LevelStage::FitCamera(const engine::TileLayerGroup& map) {
-    CameraFollow* follow = CameraFollow::SceneInstance();
-    if (follow == nullptr) {
-        return;
-    }
-    const CameraBounds::Rect bounds = BoundsOf(map);
-    if (auto* clamp = follow->GetComponent<CameraBounds>()) {
-        clamp->m_bounds = bounds;
-        clamp->CalculateBounds();
-    }
-    const engine::Vector2 start = StartOf(map, bounds);
-    follow->SetPosition({start.x, start.y + PlayCamera::LOOK_UP, follow->transform().position().z});
-}

@@ -53,6 +53,4 @@ public:
     // waiting overlay with the client's side of the load protocol, the respawner and the level music.
     static void AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
                              const CameraBounds::Rect& bounds, engine::Vector2 cameraStart);
-    // Keeps the scene's play camera inside the level map, placed at its start.
-    static void FitCamera(const engine::TileLayerGroup& map);
 };
