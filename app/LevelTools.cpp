@@ -1,9 +1,11 @@
 #include "app/LevelTools.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/TextFile.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/LayoutReport.hpp"
 #include "game/generator/LevelCheck.hpp"
+#include "game/generator/LevelRoute.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,9 @@
 #include <string>
 
 namespace {
+
+// Frames a route waits before its first move: the player appears at the start and lands.
+constexpr int ROUTE_LEAD_IN = 75;
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -97,7 +102,8 @@ bool LevelTools::PrepareGeneratedLevel(std::string_view request) {
     return true;
 }
 
-int LevelTools::CheckLevels(std::string_view what, std::string_view seeds) {
+int LevelTools::CheckLevels(std::string_view what, std::string_view seeds,
+                            const std::filesystem::path& route) {
     constexpr std::string_view GENERATE = "generate:";
     const std::optional<int> complexity =
         what.starts_with(GENERATE) ? ParseInt(what.substr(GENERATE.size())) : std::nullopt;
@@ -117,8 +123,15 @@ int LevelTools::CheckLevels(std::string_view what, std::string_view seeds) {
     long long total = 0;
     for (long long seed = range->first; seed <= range->second; ++seed) {
         level.Build(*complexity, static_cast<int>(seed));
-        if (!LevelCheck::Check(level.generator().m_tilemapGroup, carried).m_passed) {
+        const LevelCheck::Report report = LevelCheck::Check(level.generator().m_tilemapGroup, carried);
+        if (!report.m_passed) {
             failing.push_back(seed);
+        }
+        if (!route.empty() && total == 0 && report.m_passed &&
+            !engine::TextFile::WriteAtomically(
+                route, LevelRoute::InputScript(report.m_route, ROUTE_LEAD_IN).dump(1))) {
+            std::fprintf(stderr, "Cannot write the route %s\n", route.string().c_str());
+            return 1;
         }
         ++total;
     }

@@ -5,6 +5,7 @@
 // generate:COMPLEXITY --seeds FIRST-LAST` builds those levels and checks that each can be played from
 // its start to its exit, printing {"passed": P, "total": T, "failing": [seeds]} as one line.
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -20,7 +21,8 @@ public:
     // The process exit code: 0 when the level was built and printed.
     static int PrintLayout(std::string_view request);
     // The process exit code: 0 when every level passed, 1 when one failed, 2 for a bad request.
-    static int CheckLevels(std::string_view what, std::string_view seeds);
+    // With a `route` file, the route to the exit of the first level is written there as an input script.
+    static int CheckLevels(std::string_view what, std::string_view seeds, const std::filesystem::path& route);
     // Sets the level the generator scene builds; a request without a seed gets a new one. False, with
     // an error line, for a request that is not one or two numbers.
     static bool PrepareGeneratedLevel(std::string_view request);

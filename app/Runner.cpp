@@ -25,7 +25,7 @@ int Runner::Run() {
         return LevelTools::PrintLayout(m_options.layout);
     }
     if (!m_options.checkLevel.empty()) {
-        return LevelTools::CheckLevels(m_options.checkLevel, m_options.seeds);
+        return LevelTools::CheckLevels(m_options.checkLevel, m_options.seeds, m_options.route);
     }
     if (!Prepare()) {
         return 1;

@@ -17,6 +17,8 @@ namespace {
 // Half the view's height: about 60 pixels a cell on a 720-pixel screen, as in the hand-made levels.
 constexpr float VIEW_HALF_HEIGHT = 6.0f;
 constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
+// World units from the middle of the start cell to where a new player's body is centred.
+constexpr float START_ABOVE_CELL_MIDDLE = 0.16f;
 
 struct LevelRequest {
     int complexity = 1;
@@ -59,6 +61,10 @@ void BuildGeneratorScene(engine::Scene& /*scene*/) {
 
 void RegisterGeneratorTemplates() {
     engine::Resources::RegisterTemplate(std::string(PLAYER_START_TEMPLATE), [](engine::GameObject& root) {
-        root.AddComponent<engine::NetworkStartPosition>();
+        // The tile's object sits at the middle of its cell; players are made standing on the cell's
+        // bottom: their body's centre half their height (0.65) and a hair above it.
+        engine::GameObject& start = engine::GameObject::Create("Start", &root.transform());
+        start.transform().setLocalPosition({0.0f, START_ABOVE_CELL_MIDDLE, 0.0f});
+        start.AddComponent<engine::NetworkStartPosition>();
     });
 }

@@ -82,12 +82,15 @@ TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobod
     }
     EXPECT_EQ(log->Count(engine::LogLevel::Error), static_cast<int>(missing.size()));
 
-    // The level starts where its start tile made a start position, and the camera keeps to the level.
+    // The level starts in its start tile's cell, a little above the cell's middle so that a new
+    // player stands on the cell's bottom, and the camera keeps to the level.
     ASSERT_TRUE(map.startPosition());
     const auto starts = engine::FindObjectsOfType<engine::NetworkStartPosition>();
     ASSERT_EQ(starts.size(), 1u);
     const engine::Vector3 start = starts[0]->transform().position();
-    EXPECT_EQ((engine::Vector2{start.x, start.y}), *map.startPosition());
+    EXPECT_FLOAT_EQ(start.x, map.startPosition()->x);
+    EXPECT_GT(start.y, map.startPosition()->y);
+    EXPECT_LT(start.y, map.startPosition()->y + 0.5f);
     EXPECT_EQ(cameraBounds.m_bounds.width, map.bounds().width);
     EXPECT_GT(map.bounds().width, static_cast<float>(content->m_layout.m_chunkWidth));
 }
