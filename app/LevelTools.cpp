@@ -56,21 +56,21 @@ std::optional<GeneratorContent> LoadContent() {
 
 } // namespace
 
-std::optional<LevelRequest> LevelTools::ParseRequest(std::string_view text, bool seedOptional) {
+std::optional<GeneratedLevelRequest> LevelTools::ParseRequest(std::string_view text, bool seedOptional) {
     const std::size_t colon = text.find(':');
     const auto complexity = ParseInt(text.substr(0, colon));
     if (!complexity) {
         return std::nullopt;
     }
     if (colon == std::string_view::npos) {
-        return seedOptional ? std::optional(LevelRequest{*complexity, 0}) : std::nullopt;
+        return seedOptional ? std::optional(GeneratedLevelRequest{*complexity, 0}) : std::nullopt;
     }
     const auto seed = ParseInt(text.substr(colon + 1));
-    return seed ? std::optional(LevelRequest{*complexity, *seed}) : std::nullopt;
+    return seed ? std::optional(GeneratedLevelRequest{*complexity, *seed}) : std::nullopt;
 }
 
 int LevelTools::PrintLayout(std::string_view request) {
-    const std::optional<LevelRequest> parsed = ParseRequest(request, false);
+    const std::optional<GeneratedLevelRequest> parsed = ParseRequest(request, false);
     if (!parsed) {
         std::fprintf(stderr, "--layout needs COMPLEXITY:SEED, two whole numbers such as 3:12345\n");
         return 2;
@@ -87,7 +87,7 @@ int LevelTools::PrintLayout(std::string_view request) {
 }
 
 bool LevelTools::PrepareGeneratedLevel(std::string_view request) {
-    std::optional<LevelRequest> parsed = ParseRequest(request, true);
+    std::optional<GeneratedLevelRequest> parsed = ParseRequest(request, true);
     if (!parsed) {
         engine::Log::Error(
             "--generate needs COMPLEXITY or COMPLEXITY:SEED, whole numbers such as 3 or 3:12345");

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-struct LevelRequest {
+struct GeneratedLevelRequest {
     int complexity = 1;
     int seed = 0;
 };
@@ -17,7 +17,7 @@ struct LevelRequest {
 class LevelTools {
 public:
     // "COMPLEXITY:SEED", both 32-bit integers; with `seedOptional`, "COMPLEXITY" alone too.
-    static std::optional<LevelRequest> ParseRequest(std::string_view text, bool seedOptional);
+    static std::optional<GeneratedLevelRequest> ParseRequest(std::string_view text, bool seedOptional);
     // The process exit code: 0 when the level was built and printed.
     static int PrintLayout(std::string_view request);
     // The process exit code: 0 when every level passed, 1 when one failed, 2 for a bad request.

@@ -1,36 +1,49 @@
 #include "app/NetworkSession.hpp"
 
+#include "engine/core/Application.hpp"
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkNotification.hpp"
 #include "engine/net/NetworkSystem.hpp"
+#include "game/network/ZetNetworkManager.hpp"
 
 bool NetworkSession::Start(const RunnerOptions& options) {
     RecordNotifications();
-    engine::GameObject& object = engine::GameObject::Create("NetworkManager");
-    engine::DontDestroyOnLoad(object);
-    m_manager = &object.AddComponent<engine::NetworkManager>();
-    m_manager->m_playerTemplate = "Player";
+    m_manager = &Network::ZetNetworkManager::Create();
     if (!options.connectUri.empty()) {
-        if (!m_manager->StartClient(options.connectUri)) {
+        if (!m_manager->ZetStartClient(options.connectUri)) {
             engine::Log::Error("Cannot join " + options.connectUri);
             return false;
         }
+        WatchJoin(options.connectUri);
         return true;
     }
     if (options.hostPort) {
         m_manager->m_port = static_cast<std::uint16_t>(*options.hostPort);
-        m_manager->m_maxConnections = 2;
-    } else {
-        m_manager->m_maxConnections = 1;
+        if (!m_manager->ZetStartHost()) {
+            engine::Log::Error("Cannot start the game host on UDP port " + std::to_string(m_manager->m_port));
+            return false;
+        }
+        return true;
     }
-    if (!m_manager->StartHost()) {
-        engine::Log::Error("Cannot start the game host on UDP port " + std::to_string(m_manager->m_port));
-        return false;
-    }
-    return true;
+    return m_manager->ZetStartOffline();
+}
+
+void NetworkSession::WatchJoin(const std::string& uri) {
+    engine::NetworkClient& client = engine::NetworkSystem::Get().client();
+    m_joined = client.connected.Add([this] { m_inGame = true; });
+    m_left = client.disconnected.Add([this, uri](engine::DisconnectReason reason) {
+        if (m_inGame) {
+            return;
+        }
+        const std::string why = reason == engine::DisconnectReason::Lost
+                                    ? std::string("no answer from the host")
+                                    : std::string(engine::DisconnectReasonText(reason));
+        engine::Log::Error("Cannot join " + uri + ": " + why);
+        m_failed = true;
+        engine::Application::Quit();
+    });
 }
 
 void NetworkSession::RecordNotifications() {

@@ -1,12 +1,13 @@
 #include "app/Runner.hpp"
 
+#include "app/LevelRequest.hpp"
 #include "app/LevelTools.hpp"
 #include "app/Platform.hpp"
 #include "app/WorldDump.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "game/core/singletons/Scenes.hpp"
+#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/scenes/GameContent.hpp"
 
 #include <chrono>
@@ -31,7 +32,7 @@ int Runner::Run() {
         return 1;
     }
     RunFrames();
-    return Finish() ? 0 : 1;
+    return Finish() && !m_network.hasFailed() ? 0 : 1;
 }
 
 bool Runner::Prepare() {
@@ -50,13 +51,16 @@ bool Runner::Prepare() {
         return false;
     }
     RegisterGameContent();
-    return LoadStartScene() && m_network.Start(m_options);
+    if (!LoadStartScene() || !m_network.Start(m_options)) {
+        return false;
+    }
+    return !m_options.level || LevelRequest::Create(*m_options.level) != nullptr;
 }
 
 bool Runner::LoadStartScene() {
     if (!m_options.generate.empty()) {
         return LevelTools::PrepareGeneratedLevel(m_options.generate) &&
-               m_engine->scenes().LoadScene(std::string(Scenes::GENERATOR));
+               m_engine->scenes().LoadScene(std::string(GENERATOR_PLAYGROUND_SCENE));
     }
     const std::string scene = m_options.scene.empty() ? std::string(StartSceneName()) : m_options.scene;
     if (!engine::SceneManager::IsRegistered(scene)) {

@@ -1,5 +1,7 @@
 #include "app/RunnerOptions.hpp"
 
+#include "engine/net/ServerUri.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -53,10 +55,21 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
         "At exit, print a hash of what --dump writes (positions, velocities, states of every object)");
     app.add_option("--export-sounds", options.exportSoundsDir,
                    "Write every sound and music loop as WAV, then exit");
-    app.add_option("--host", options.hostPort, "Host a game for the local network on this UDP port")
-        ->expected(0, 1)
-        ->default_str("7777");
-    app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777");
+    CLI::Option* host = app.add_option("--host", options.hostPort,
+                                       "Host a game for the local network on this UDP port (1-65535)")
+                            ->expected(0, 1)
+                            ->default_str("7777")
+                            ->check(CLI::Range(1, 65535));
+    app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777")
+        ->excludes(host)
+        ->check(CLI::Validator(
+            [](const std::string& uri) {
+                return engine::ServerUri::Parse(uri) ? std::string()
+                                                     : "not a host address (enet://host:port, port 1-65535)";
+            },
+            "URI"));
+    app.add_option("--level", options.level,
+                   "Start at home and ask for this level (a level catalogue id) as the level list would");
     app.add_option("--generate", options.generate,
                    "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
     app.add_option("--check-level", options.checkLevel,

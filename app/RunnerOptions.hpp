@@ -27,6 +27,7 @@ struct RunnerOptions {
     std::filesystem::path exportSoundsDir;
     std::optional<int> hostPort;
     std::string connectUri;
+    std::optional<int> level; // a level catalogue id: asked for from the home screen
     std::string layout;     // COMPLEXITY:SEED: print that generated level's chunk layout and exit
     std::string generate;   // COMPLEXITY[:SEED]: play that generated level
     std::string checkLevel; // generate:COMPLEXITY (with `seeds`): check levels can be finished, and exit

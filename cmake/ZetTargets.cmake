@@ -6,6 +6,11 @@ function(zet_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
   # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known bug).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # Unity builds (the test and fuzz presets: about half the compile time) paste several sources into
+  # one; GCC then reports test fixtures kept in an anonymous namespace as if they sat in a header.
+  if(CMAKE_UNITY_BUILD)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   # No fused multiply-add contraction: where the target has FMA (arm64 phones, x86-64 built for newer
   # processors) it rounds a * b + c once instead of twice, and the same scene, seed and input would end
   # in another world than on a build without it.

@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/net/NetworkClient.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "game/core/singletons/Scenes.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/LevelCheck.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
@@ -77,7 +76,7 @@ bool StepLevel(const Largest& largest, int steps) {
         return false;
     }
     SetNextGeneratedLevel(largest.complexity, largest.seed);
-    if (!engine.scenes().LoadScene(std::string(Scenes::GENERATOR)) || !bench::StartOfflineHost()) {
+    if (!engine.scenes().LoadScene(std::string(GENERATOR_PLAYGROUND_SCENE)) || !bench::StartOfflineHost()) {
         return false;
     }
     for (int step = 0; step < WARM_UP_STEPS; ++step) {

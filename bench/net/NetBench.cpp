@@ -61,7 +61,9 @@ private:
 
 const engine::RemoteCall PingProbe::s_cmdPing = RegisterCommand<PingProbe>(
     "CmdPing", &PingProbe::ServerPing, {false, engine::NetChannel::Reliable, true});
-const engine::RemoteCall PingProbe::s_rpcPong = RegisterRpc<PingProbe>("RpcPong", &PingProbe::ClientPong);
+// Answered on arrival: the round trip of the transport, not of the moving object's timeline.
+const engine::RemoteCall PingProbe::s_rpcPong = RegisterRpc<PingProbe>(
+    "RpcPong", &PingProbe::ClientPong, {true, engine::NetChannel::Reliable, true, false});
 
 void Pace(Clock::time_point& next) {
     next += std::chrono::microseconds(16667);
@@ -111,14 +113,14 @@ int RunHost(std::uint16_t port, double seconds, int objectCount) {
             movers[i]->transform().setPosition({static_cast<float>(i) + std::cos(phase), std::sin(phase), 0});
         }
         engine.RunFrame(FRAME);
-        const engine::NetworkConnection* remote = engine::NetworkServer::Get().FindConnection(remoteId);
+        const engine::ConnectionToClient* remote = engine::NetworkServer::Get().FindConnection(remoteId);
         if (remoteId == 0) {
             for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
-                if (!connection->isLocal() && connection->isReady) {
+                if (!connection->isLocal() && connection->isReady()) {
                     remoteId = id;
                     remote = connection.get();
-                    messages0 = remote->messagesSent;
-                    bytes0 = remote->bytesSent;
+                    messages0 = remote->link().messagesSent;
+                    bytes0 = remote->link().bytesSent;
                     measureStart = t;
                 }
             }
@@ -126,8 +128,8 @@ int RunHost(std::uint16_t port, double seconds, int objectCount) {
             break;
         } else if (measureEnd < 0 && t - measureStart >= seconds) {
             measureEnd = t;
-            messages = remote->messagesSent - messages0;
-            bytes = remote->bytesSent - bytes0;
+            messages = remote->link().messagesSent - messages0;
+            bytes = remote->link().bytesSent - bytes0;
         }
         Pace(next);
     }
@@ -210,7 +212,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_net: no free loopback port\n");
             return 1;
         }
-        port = probe.LocalPort();
+        port = probe.localPort();
     }
     const pid_t child = fork();
     if (child == 0) {

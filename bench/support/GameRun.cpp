@@ -4,12 +4,12 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "engine/net/NetworkManager.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/network/ZetNetworkManager.hpp"
 #include "game/scenes/GameContent.hpp"
 
 #include <cstdio>
@@ -55,14 +55,10 @@ bool InstallGame(engine::Engine& engine, const std::string& script, int width, i
 }
 
 bool StartOfflineHost() {
-    engine::GameObject& object = engine::GameObject::Create("NetworkManager");
-    engine::DontDestroyOnLoad(object);
-    auto& manager = object.AddComponent<engine::NetworkManager>();
-    manager.m_playerTemplate = "Player";
+    Network::ZetNetworkManager& manager = Network::ZetNetworkManager::Create();
     manager.m_bindAddress = "127.0.0.1";
     manager.m_port = 0;
-    manager.m_maxConnections = 1;
-    return manager.StartHost();
+    return manager.ZetStartOffline();
 }
 
 } // namespace bench

@@ -21,8 +21,8 @@ std::string RunningBackAndForth(int frames, int halfLap);
 // start.
 bool InstallGame(engine::Engine& engine, const std::string& script, int width, int height);
 
-// A host on loopback that takes only its own client, as a run without --host has, making players from
-// the "Player" template.
+// The game's network manager playing alone, as a run without --host does: a host that takes only its
+// own client and makes its player in every scene.
 bool StartOfflineHost();
 
 } // namespace bench

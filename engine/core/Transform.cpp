@@ -112,6 +112,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
+void Transform::SetAsFirstSibling() {
+    if (m_parent == nullptr) {
+        return;
+    }
+    std::vector<Transform*>& siblings = m_parent->m_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin(), this);
+}
+
 void Transform::DetachFromParent() {
     if (m_parent != nullptr) {
         std::erase(m_parent->m_children, this);

@@ -38,6 +38,8 @@ public:
     const std::vector<Transform*>& children() const { return m_children; }
     int childCount() const { return static_cast<int>(m_children.size()); }
     Transform* GetChild(int index) const { return m_children.at(static_cast<std::size_t>(index)); }
+    // Moves this transform before its siblings, so it is drawn beneath them in UI order.
+    void SetAsFirstSibling();
     // A descendant by name, or a "/"-separated path of names; nullptr when missing.
     Transform* Find(std::string_view path) const;
     Transform& root();

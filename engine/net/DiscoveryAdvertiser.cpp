@@ -42,26 +42,25 @@ bool DiscoveryAdvertiser::AllowReply(std::uint64_t source, double now) {
 
 int DiscoveryAdvertiser::Service(double now) {
     int replies = 0;
-    while (auto datagram = m_socket.Receive()) {
-        const auto request = discovery_protocol::DecodeRequest(m_settings, datagram->bytes);
+    m_socket.ReceiveAll([&](const UdpDatagram& datagram) {
+        const auto request = discovery_protocol::DecodeRequest(m_settings, datagram.bytes);
         if (!request) {
-            continue;
+            return;
         }
-        const std::uint64_t source = (static_cast<std::uint64_t>(datagram->host) << 16) | datagram->port;
+        const std::uint64_t source = (static_cast<std::uint64_t>(datagram.host) << 16) | datagram.port;
         if (!AllowReply(source, now)) {
-            continue;
+            return;
         }
-        const std::string endPoint = datagram->SourceIp() + ":" + std::to_string(datagram->port);
+        const std::string endPoint = datagram.sourceIp() + ":" + std::to_string(datagram.port);
         const auto response = m_responder ? m_responder(*request, endPoint) : std::nullopt;
         if (!response) {
-            continue;
+            return;
         }
         const auto bytes = discovery_protocol::EncodeResponse(m_settings, *response);
-        if (bytes.size() <= datagram->bytes.size() &&
-            m_socket.SendTo(datagram->host, datagram->port, bytes)) {
+        if (bytes.size() <= datagram.bytes.size() && m_socket.SendTo(datagram.host, datagram.port, bytes)) {
             ++replies;
         }
-    }
+    });
     return replies;
 }
 

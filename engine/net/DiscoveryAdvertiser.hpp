@@ -23,8 +23,8 @@ public:
     // False when the discovery port cannot be bound.
     bool Start(const DiscoverySettings& settings, Responder responder);
     void Stop();
-    bool Active() const { return m_socket.IsOpen(); }
-    std::uint16_t Port() const { return m_socket.LocalPort(); }
+    bool isActive() const { return m_socket.isOpen(); }
+    std::uint16_t port() const { return m_socket.localPort(); }
 
     // Answers what has arrived; `now` is real time in seconds. Returns the number of replies sent.
     int Service(double now);

@@ -19,7 +19,7 @@ bool ReadHeader(NetReader& reader, const DiscoverySettings& settings) {
         handshake |= static_cast<std::uint64_t>(reader.ReadByte()) << shift;
     }
     const std::uint32_t version = reader.ReadVarUInt32();
-    return !reader.Failed() && handshake == settings.handshake && version == settings.protocolVersion;
+    return !reader.hasFailed() && handshake == settings.handshake && version == settings.protocolVersion;
 }
 
 } // namespace
@@ -28,10 +28,10 @@ std::vector<std::uint8_t> EncodeRequest(const DiscoverySettings& settings, const
     NetWriter writer;
     WriteHeader(writer, settings);
     writer.WriteBlock(request.payload);
-    if (writer.Size() > REQUEST_SIZE) {
+    if (writer.size() > REQUEST_SIZE) {
         return {};
     }
-    std::vector<std::uint8_t> bytes(writer.Bytes().begin(), writer.Bytes().end());
+    std::vector<std::uint8_t> bytes(writer.bytes().begin(), writer.bytes().end());
     bytes.resize(REQUEST_SIZE, 0);
     return bytes;
 }
@@ -43,7 +43,7 @@ std::optional<DiscoveryRequest> DecodeRequest(const DiscoverySettings& settings,
         return std::nullopt;
     }
     const auto payload = reader.ReadBlock();
-    if (reader.Failed()) {
+    if (reader.hasFailed()) {
         return std::nullopt;
     }
     return DiscoveryRequest{{payload.begin(), payload.end()}};
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> EncodeResponse(const DiscoverySettings& settings,
     WriteHeader(writer, settings);
     writer.WriteVarLong(response.serverId);
     writer.WriteString(response.uri);
-    return {writer.Bytes().begin(), writer.Bytes().end()};
+    return {writer.bytes().begin(), writer.bytes().end()};
 }
 
 std::optional<DiscoveryResponse> DecodeResponse(const DiscoverySettings& settings,
@@ -67,7 +67,7 @@ std::optional<DiscoveryResponse> DecodeResponse(const DiscoverySettings& setting
     DiscoveryResponse response;
     response.serverId = reader.ReadVarLong();
     response.uri = reader.ReadString();
-    if (reader.Failed() || !reader.AtEnd()) {
+    if (reader.hasFailed() || !reader.isAtEnd()) {
         return std::nullopt;
     }
     return response;

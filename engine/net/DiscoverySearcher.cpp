@@ -58,16 +58,15 @@ void DiscoverySearcher::SendRequest() {
 
 std::vector<DiscoveryResponse> DiscoverySearcher::Service(double now) {
     std::vector<DiscoveryResponse> responses;
-    if (!Searching()) {
+    if (!isSearching()) {
         return responses;
     }
-    while (auto datagram = m_socket.Receive()) {
-        auto response = discovery_protocol::DecodeResponse(m_settings, datagram->bytes);
-        if (response) {
-            response->endPoint = datagram->SourceIp() + ":" + std::to_string(datagram->port);
+    m_socket.ReceiveAll([&](const UdpDatagram& datagram) {
+        if (auto response = discovery_protocol::DecodeResponse(m_settings, datagram.bytes)) {
+            response->endPoint = datagram.sourceIp() + ":" + std::to_string(datagram.port);
             responses.push_back(std::move(*response));
         }
-    }
+    });
     if (now >= m_searchEnd) {
         Stop();
     } else if (now >= m_nextRequest) {

@@ -16,7 +16,7 @@ public:
     // False when no socket can be opened. `now` is real time in seconds.
     bool Start(const DiscoverySettings& settings, DiscoveryRequest request, double now);
     void Stop();
-    bool Searching() const { return m_socket.IsOpen(); }
+    bool isSearching() const { return m_socket.isOpen(); }
 
     // Sends the next request when due and returns the responses that arrived.
     std::vector<DiscoveryResponse> Service(double now);

@@ -18,7 +18,7 @@ ENetClient::~ENetClient() {
 
 bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENetClientSettings& settings) {
     Disconnect();
-    if (!m_library.Ready()) {
+    if (!m_library.isReady()) {
         m_lastError = "ENet could not be initialised";
         return false;
     }
@@ -28,18 +28,19 @@ bool ENetClient::Connect(const std::string& host, std::uint16_t port, const ENet
         return false;
     }
     if (m_host == nullptr) {
-        m_host = enet_host_create(nullptr, 1, NET_CHANNEL_COUNT, 0, 0);
+        m_host = enet_peers::CreateHost(nullptr, 1);
         if (m_host == nullptr) {
             m_lastError = "cannot open a client socket";
             return false;
         }
     }
-    m_peer = enet_host_connect(m_host, &*address, NET_CHANNEL_COUNT, settings.protocolVersion);
+    m_peer = enet_host_connect(m_host, &*address, enet_peers::CHANNEL_COUNT, settings.protocolVersion);
     if (m_peer == nullptr) {
         m_lastError = "cannot start connecting to " + enet_peers::AddressText(*address);
         return false;
     }
-    enet_peers::ApplyTimeout(m_peer, settings.timeoutMs);
+    enet_peers::ApplyTimeout(m_peer, settings.connectTimeoutMs);
+    m_timeoutMs = settings.timeoutMs;
     m_lastError.clear();
     return true;
 }
@@ -59,47 +60,40 @@ void ENetClient::Service(std::vector<TransportEvent>& events) {
     if (m_host == nullptr) {
         return;
     }
-    ENetEvent event{};
-    while (enet_host_service(m_host, &event, 0) > 0) {
+    enet_peers::ServiceAll(m_host, [this, &events](ENetEvent& event) {
         if (event.peer != m_peer) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 enet_packet_destroy(event.packet);
             }
-            continue;
+            return;
         }
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
-            events.push_back({TransportEvent::Type::Connected,
-                              SERVER_CONNECTION_ID,
-                              NetChannel::Reliable,
-                              {},
-                              DisconnectReason::Lost});
+            enet_peers::ApplyTimeout(m_peer, m_timeoutMs);
+            enet_peers::NeverThrottle(m_peer);
+            events.push_back(
+                {TransportEvent::Type::Connected, SERVER_CONNECTION_ID, {}, DisconnectReason::Lost});
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             m_peer = nullptr;
             events.push_back({TransportEvent::Type::Disconnected,
                               SERVER_CONNECTION_ID,
-                              NetChannel::Reliable,
                               {},
                               static_cast<DisconnectReason>(event.data)});
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
-            auto bytes = enet_peers::TakePacket(event.packet);
-            if (event.channelID < NET_CHANNEL_COUNT) {
-                events.push_back({TransportEvent::Type::Data, SERVER_CONNECTION_ID,
-                                  static_cast<NetChannel>(event.channelID), std::move(bytes),
-                                  DisconnectReason::Lost});
-            }
+            events.push_back({TransportEvent::Type::Data, SERVER_CONNECTION_ID,
+                              enet_peers::TakePacket(event.packet), DisconnectReason::Lost});
             break;
         }
         case ENET_EVENT_TYPE_NONE:
             break;
         }
-    }
+    });
 }
 
-bool ENetClient::Send(NetChannel channel, std::span<const std::uint8_t> bytes) {
-    return m_peer != nullptr && enet_peers::Send(m_peer, channel, bytes);
+bool ENetClient::Send(std::span<const std::uint8_t> bytes) {
+    return m_peer != nullptr && enet_peers::Send(m_peer, bytes);
 }
 
 void ENetClient::Flush() {

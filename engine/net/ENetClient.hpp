@@ -17,6 +17,9 @@ namespace engine {
 
 struct ENetClientSettings {
     std::uint32_t timeoutMs = 10000;
+    // A server that has not answered the connection request within this is given up on; ENet notices
+    // at the resend after it (the resends of the request come 0.5, 1.5 and 3.5 s after it).
+    std::uint32_t connectTimeoutMs = 3000;
     std::uint32_t protocolVersion = 1;
 };
 
@@ -32,11 +35,11 @@ public:
     bool Connect(const std::string& host, std::uint16_t port, const ENetClientSettings& settings);
     // Tells the server this client leaves; no event follows.
     void Disconnect();
-    bool Active() const { return m_peer != nullptr; }
-    const std::string& LastError() const { return m_lastError; }
+    bool isActive() const { return m_peer != nullptr; }
+    const std::string& lastError() const { return m_lastError; }
 
     void Service(std::vector<TransportEvent>& events);
-    bool Send(NetChannel channel, std::span<const std::uint8_t> bytes);
+    bool Send(std::span<const std::uint8_t> bytes);
     void Flush();
 
 private:
@@ -44,6 +47,7 @@ private:
     _ENetHost* m_host = nullptr;
     _ENetPeer* m_peer = nullptr;
     std::string m_lastError;
+    std::uint32_t m_timeoutMs = 0;
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ public:
     ENetLibrary& operator=(const ENetLibrary&) = delete;
 
     // False when ENet could not be initialised; every socket operation then fails.
-    bool Ready() const { return m_ready; }
+    bool isReady() const { return m_ready; }
 
 private:
     bool m_ready = false;

@@ -1,15 +1,54 @@
 #include "engine/net/ENetPeers.hpp"
 
+#include <algorithm>
+
 namespace engine::enet_peers {
 
-bool Send(ENetPeer* peer, NetChannel channel, std::span<const std::uint8_t> bytes) {
-    const bool reliable = channel == NetChannel::Reliable;
-    ENetPacket* packet =
-        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+namespace {
+// Failed receives (unreadable datagrams) taken in one servicing at most.
+constexpr int MAX_FAILURES = 4096;
+// ENet reads at most 256 datagrams before it returns; this many rounds of that at most.
+constexpr int MAX_ROUNDS = 64;
+} // namespace
+
+ENetHost* CreateHost(const ENetAddress* address, std::size_t peerCount) {
+    ENetHost* host = enet_host_create(address, peerCount, CHANNEL_COUNT, 0, 0);
+    if (host != nullptr) {
+        host->maximumPacketSize = MAX_PACKET;
+    }
+    return host;
+}
+
+void ServiceAll(ENetHost* host, const std::function<void(ENetEvent&)>& handle) {
+    int failures = 0;
+    int rounds = 0;
+    ENetEvent event{};
+    for (;;) {
+        const int result = enet_host_service(host, &event, 0);
+        if (result > 0) {
+            handle(event);
+            continue;
+        }
+        if (result < 0) {
+            if (++failures >= MAX_FAILURES) {
+                return;
+            }
+            continue;
+        }
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        if (++rounds >= MAX_ROUNDS || enet_socket_wait(host->socket, &condition, 0) != 0 ||
+            (condition & ENET_SOCKET_WAIT_RECEIVE) == 0) {
+            return;
+        }
+    }
+}
+
+bool Send(ENetPeer* peer, std::span<const std::uint8_t> bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), 0);
     if (packet == nullptr) {
         return false;
     }
-    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0) {
+    if (enet_peer_send(peer, 0, packet) != 0) {
         enet_packet_destroy(packet);
         return false;
     }
@@ -20,6 +59,16 @@ void ApplyTimeout(ENetPeer* peer, std::uint32_t timeoutMs) {
     // The minimum and maximum are the same so a silent peer is dropped after timeoutMs whatever its
     // measured round trip; the limit is ENet's usual count of unacknowledged resends.
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, timeoutMs, timeoutMs);
+    // ENet pings a peer that has acknowledged nothing for this long; the links above acknowledge in
+    // their own packets, so these pings only tell a dead peer, and need not come often.
+    enet_peer_ping_interval(peer, std::max<std::uint32_t>(ENET_PEER_PING_INTERVAL, timeoutMs / 2));
+}
+
+void NeverThrottle(ENetPeer* peer) {
+    // ENet drops unreliable packets when its round-trip samples look congested; every packet of ours
+    // may carry reliable data, so a slower round trip must never cost packets. Set on this side's
+    // peer only, once connected: the handshake checks that both sides agree on the values it carried.
+    peer->packetThrottleDeceleration = 0;
 }
 
 std::string AddressText(const ENetAddress& address) {

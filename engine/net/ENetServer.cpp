@@ -7,9 +7,10 @@
 namespace engine {
 namespace {
 
-// Peers beyond the maximum still need a slot to be connected and told why they are refused; more
-// simultaneous latecomers than this are refused by ENet itself and time out.
-constexpr int REFUSAL_SLOTS = 4;
+// Slots beyond the maximum: peers to be refused need one to be told why, and a handshake holds one
+// until it finishes or its time-out drops it. More newcomers at once than this are ignored by ENet
+// and try again.
+constexpr int SPARE_SLOTS = 16;
 
 std::uint32_t ConnectionIdOf(const ENetPeer* peer) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -24,7 +25,7 @@ ENetServer::~ENetServer() {
 bool ENetServer::Start(const ENetServerSettings& settings) {
     Stop();
     m_settings = settings;
-    if (!m_library.Ready()) {
+    if (!m_library.isReady()) {
         m_lastError = "ENet could not be initialised";
         return false;
     }
@@ -33,8 +34,10 @@ bool ENetServer::Start(const ENetServerSettings& settings) {
         m_lastError = "cannot resolve bind address " + settings.bindAddress;
         return false;
     }
-    const auto peerCount = static_cast<std::size_t>(std::max(settings.maxConnections, 0) + REFUSAL_SLOTS);
-    m_host = enet_host_create(&*address, peerCount, NET_CHANNEL_COUNT, 0, 0);
+    const auto peerCount = static_cast<std::size_t>(std::max(settings.maxConnections, 0) + SPARE_SLOTS);
+    m_host = enet_peers::CreateHost(&*address, peerCount);
+    m_guard.Clear();
+    m_guard.setTimeoutMs(settings.handshakeTimeoutMs);
     if (m_host == nullptr) {
         m_lastError = "cannot listen on " + enet_peers::AddressText(*address);
         return false;
@@ -50,6 +53,8 @@ void ENetServer::Stop() {
     if (m_host == nullptr) {
         return;
     }
+    // What is queued goes out first: telling a peer to go drops whatever waits for it.
+    enet_host_flush(m_host);
     for (const auto& [id, peer] : m_peers) {
         peer->data = nullptr;
         enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::Closed));
@@ -65,8 +70,7 @@ void ENetServer::Service(std::vector<TransportEvent>& events) {
     if (m_host == nullptr) {
         return;
     }
-    ENetEvent event{};
-    while (m_host != nullptr && enet_host_service(m_host, &event, 0) > 0) {
+    enet_peers::ServiceAll(m_host, [this, &events](ENetEvent& event) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
             Accept(event.peer, event.data, events);
@@ -77,33 +81,33 @@ void ENetServer::Service(std::vector<TransportEvent>& events) {
         case ENET_EVENT_TYPE_RECEIVE: {
             const std::uint32_t id = ConnectionIdOf(event.peer);
             auto bytes = enet_peers::TakePacket(event.packet);
-            if (id != 0 && event.channelID < NET_CHANNEL_COUNT) {
-                events.push_back({TransportEvent::Type::Data, id, static_cast<NetChannel>(event.channelID),
-                                  std::move(bytes), DisconnectReason::Lost});
+            if (id != 0) {
+                events.push_back({TransportEvent::Type::Data, id, std::move(bytes), DisconnectReason::Lost});
             }
             break;
         }
         case ENET_EVENT_TYPE_NONE:
             break;
         }
-    }
+    });
+    m_guard.Check(m_host, enet_time_get());
 }
 
 void ENetServer::Accept(ENetPeer* peer, std::uint32_t protocolVersion, std::vector<TransportEvent>& events) {
     peer->data = nullptr;
-    if (protocolVersion != m_settings.protocolVersion) {
-        enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::VersionMismatch));
-        return;
-    }
-    if (static_cast<int>(m_peers.size()) >= m_settings.maxConnections) {
-        enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::ServerFull));
+    const bool sameVersion = protocolVersion == m_settings.protocolVersion;
+    if (!sameVersion || static_cast<int>(m_peers.size()) >= m_settings.maxConnections) {
+        enet_peer_disconnect(peer, static_cast<enet_uint32>(sameVersion ? DisconnectReason::ServerFull
+                                                                        : DisconnectReason::VersionMismatch));
+        m_guard.Leaving(peer);
         return;
     }
     const std::uint32_t id = m_nextConnectionId++;
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
     enet_peers::ApplyTimeout(peer, m_settings.timeoutMs);
+    enet_peers::NeverThrottle(peer);
     m_peers.emplace(id, peer);
-    events.push_back({TransportEvent::Type::Connected, id, NetChannel::Reliable, {}, DisconnectReason::Lost});
+    events.push_back({TransportEvent::Type::Connected, id, {}, DisconnectReason::Lost});
 }
 
 void ENetServer::Forget(ENetPeer* peer, DisconnectReason reason, std::vector<TransportEvent>& events) {
@@ -112,7 +116,7 @@ void ENetServer::Forget(ENetPeer* peer, DisconnectReason reason, std::vector<Tra
     if (id == 0 || m_peers.erase(id) == 0) {
         return;
     }
-    events.push_back({TransportEvent::Type::Disconnected, id, NetChannel::Reliable, {}, reason});
+    events.push_back({TransportEvent::Type::Disconnected, id, {}, reason});
 }
 
 ENetPeer* ENetServer::FindPeer(std::uint32_t connectionId) const {
@@ -120,9 +124,9 @@ ENetPeer* ENetServer::FindPeer(std::uint32_t connectionId) const {
     return found == m_peers.end() ? nullptr : found->second;
 }
 
-bool ENetServer::Send(std::uint32_t connectionId, NetChannel channel, std::span<const std::uint8_t> bytes) {
+bool ENetServer::Send(std::uint32_t connectionId, std::span<const std::uint8_t> bytes) {
     ENetPeer* peer = FindPeer(connectionId);
-    return peer != nullptr && enet_peers::Send(peer, channel, bytes);
+    return peer != nullptr && enet_peers::Send(peer, bytes);
 }
 
 void ENetServer::Flush() {
@@ -139,9 +143,10 @@ void ENetServer::Disconnect(std::uint32_t connectionId, DisconnectReason reason)
     peer->data = nullptr;
     m_peers.erase(connectionId);
     enet_peer_disconnect_later(peer, static_cast<enet_uint32>(reason));
+    m_guard.Leaving(peer);
 }
 
-std::string ENetServer::PeerAddress(std::uint32_t connectionId) const {
+std::string ENetServer::peerAddress(std::uint32_t connectionId) const {
     const ENetPeer* peer = FindPeer(connectionId);
     return peer == nullptr ? std::string{} : enet_peers::AddressText(peer->address);
 }

@@ -2,9 +2,12 @@
 // ENetServer: the listening side of the ENet transport. It accepts up to a maximum number of remote
 // peers; a peer beyond that, or one speaking another protocol version, is connected just long
 // enough to be told why and then dropped, so the refused client reports "server full" instead of a
-// silent time-out. Serviced from the frame loop: time-outs are only noticed while serviced.
+// silent time-out. It has more slots than players and keeps them from being held by handshakes
+// that never finish (ENetSlotGuard), so a player can always join. Serviced from the frame loop,
+// reading every waiting datagram: time-outs are only noticed while serviced.
 
 #include "engine/net/ENetLibrary.hpp"
+#include "engine/net/ENetSlotGuard.hpp"
 #include "engine/net/TransportEvent.hpp"
 
 #include <cstdint>
@@ -20,10 +23,13 @@ namespace engine {
 
 struct ENetServerSettings {
     std::string bindAddress = "0.0.0.0";
-    // 0 picks a free port; Port() tells which.
+    // 0 picks a free port; port() tells which.
     std::uint16_t port = 7777;
     int maxConnections = 4;
     std::uint32_t timeoutMs = 10000;
+    // A connection whose handshake has not finished within this is dropped, and so is a refused or
+    // dropped peer that has not acknowledged its farewell (milliseconds).
+    std::uint32_t handshakeTimeoutMs = 2000;
     std::uint32_t protocolVersion = 1;
 };
 
@@ -38,19 +44,19 @@ public:
     bool Start(const ENetServerSettings& settings);
     // Tells every peer the server closed, then forgets them; no events follow.
     void Stop();
-    bool Active() const { return m_host != nullptr; }
-    std::uint16_t Port() const { return m_port; }
-    const std::string& LastError() const { return m_lastError; }
-    int ConnectionCount() const { return static_cast<int>(m_peers.size()); }
+    bool isActive() const { return m_host != nullptr; }
+    std::uint16_t port() const { return m_port; }
+    const std::string& lastError() const { return m_lastError; }
+    int connectionCount() const { return static_cast<int>(m_peers.size()); }
 
     // Appends every event since the last call; never blocks.
     void Service(std::vector<TransportEvent>& events);
-    bool Send(std::uint32_t connectionId, NetChannel channel, std::span<const std::uint8_t> bytes);
+    bool Send(std::uint32_t connectionId, std::span<const std::uint8_t> bytes);
     // Pushes queued packets onto the wire now instead of at the next Service.
     void Flush();
     // Drops the peer and tells it why; no Disconnected event follows for it.
     void Disconnect(std::uint32_t connectionId, DisconnectReason reason);
-    std::string PeerAddress(std::uint32_t connectionId) const;
+    std::string peerAddress(std::uint32_t connectionId) const;
 
 private:
     void Accept(_ENetPeer* peer, std::uint32_t protocolVersion, std::vector<TransportEvent>& events);
@@ -59,6 +65,7 @@ private:
 
     ENetLibrary m_library;
     ENetServerSettings m_settings;
+    ENetSlotGuard m_guard;
     _ENetHost* m_host = nullptr;
     std::uint16_t m_port = 0;
     std::string m_lastError;

@@ -40,9 +40,11 @@ template <NetMessage T> void WriteMessage(NetWriter& writer, const T& message) {
     message.Serialize(writer);
 }
 
-// ENet channel numbers: every remote call and message goes reliable and ordered; only transform
-// snapshots, which a newer one replaces anyway, go unreliable.
+// How a message or call travels: every remote call and message goes reliable and ordered; only
+// transform snapshots, which a newer one replaces anyway, go unreliable.
 enum class NetChannel : std::uint8_t { Reliable = 0, Unreliable = 1 };
-inline constexpr int NET_CHANNEL_COUNT = 2;
+
+// Network ticks a second unless set: two transform snapshots to an interpolation buffer of 0.1 s.
+inline constexpr float DEFAULT_NETWORK_TICK_RATE = 20.0f;
 
 } // namespace engine

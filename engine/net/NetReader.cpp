@@ -18,7 +18,7 @@ std::span<const std::uint8_t> NetReader::ReadBytes(std::size_t count) {
     if (m_failed) {
         return {};
     }
-    if (count > Remaining()) {
+    if (count > remaining()) {
         Fail("read past the end of the message");
         return {};
     }
@@ -111,7 +111,7 @@ bool NetReader::ReadPresentCount(std::uint64_t& count) {
     count = stored - 1;
     // Every element takes at least one byte, so a count beyond what is left is a lie; checking it
     // here keeps a forged count from reserving memory.
-    if (count > Remaining()) {
+    if (count > remaining()) {
         Fail("length larger than the rest of the message");
         return false;
     }
@@ -180,7 +180,7 @@ Vector3 NetReader::ReadVector3() {
 
 std::span<const std::uint8_t> NetReader::ReadBlock() {
     const std::uint64_t length = ReadVarUInt();
-    if (length > Remaining()) {
+    if (length > remaining()) {
         Fail("length larger than the rest of the message");
         return {};
     }

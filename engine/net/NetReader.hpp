@@ -2,7 +2,7 @@
 // NetReader: reads what NetWriter wrote, from bytes that came off the network and so are never trusted.
 // The first malformed value (a read past the end, a length that does not fit in what is left, an
 // integer too wide for its type, text that is not UTF-8) puts the reader in the failed state: every
-// later read returns a default value, and the caller drops the whole message after checking Failed().
+// later read returns a default value, and the caller drops the whole message after checking hasFailed().
 
 #include "engine/net/NetWriter.hpp"
 
@@ -43,10 +43,10 @@ public:
 
     // Marks the message malformed; the first reason is the one kept for the error line.
     void Fail(std::string_view reason);
-    bool Failed() const { return m_failed; }
-    std::string_view FailureReason() const { return m_failureReason; }
-    std::size_t Remaining() const { return m_bytes.size() - m_position; }
-    bool AtEnd() const { return m_position == m_bytes.size(); }
+    bool hasFailed() const { return m_failed; }
+    std::string_view failureReason() const { return m_failureReason; }
+    std::size_t remaining() const { return m_bytes.size() - m_position; }
+    bool isAtEnd() const { return m_position == m_bytes.size(); }
 
 private:
     std::uint64_t ReadFixed(int byteCount);

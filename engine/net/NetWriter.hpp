@@ -43,8 +43,8 @@ public:
     // A length-prefixed block, so a reader can skip or isolate what a nested writer produced.
     void WriteBlock(std::span<const std::uint8_t> bytes);
 
-    std::span<const std::uint8_t> Bytes() const { return m_bytes; }
-    std::size_t Size() const { return m_bytes.size(); }
+    std::span<const std::uint8_t> bytes() const { return m_bytes; }
+    std::size_t size() const { return m_bytes.size(); }
     void Clear() { m_bytes.clear(); }
 
 private:

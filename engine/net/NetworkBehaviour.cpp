@@ -3,15 +3,47 @@
 #include "engine/core/Assert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/SyncVar.hpp"
 
+#include <optional>
+
 namespace engine {
 namespace {
-NetworkConnection* g_commandSender = nullptr;
+ConnectionToClient* g_commandSender = nullptr;
+// The time of the call whose body runs now; none outside call bodies.
+std::optional<double> g_callTime;
+
+// Sets the sender and time of a call for the length of its body.
+class CallScope {
+public:
+    CallScope(ConnectionToClient* sender, double time)
+        : m_sender(std::exchange(g_commandSender, sender)), m_time(std::exchange(g_callTime, time)) {}
+    ~CallScope() {
+        g_commandSender = m_sender;
+        g_callTime = m_time;
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+private:
+    ConnectionToClient* m_sender;
+    std::optional<double> m_time;
+};
+
+NetCall MakeCall(const NetworkIdentity& identity, std::uint32_t componentIndex, const RemoteCall& call,
+                 std::span<const std::uint8_t> arguments) {
+    return NetCall{identity.netId(),
+                   componentIndex,
+                   call.hash,
+                   NetworkBehaviour::callTime(),
+                   {arguments.begin(), arguments.end()}};
+}
+
 } // namespace
 
 NetworkIdentity* NetworkBehaviour::netIdentity() const {
@@ -43,13 +75,17 @@ bool NetworkBehaviour::isOwned() const {
     return identity != nullptr && identity->isOwned();
 }
 
-NetworkConnection* NetworkBehaviour::connectionToClient() const {
+ConnectionToClient* NetworkBehaviour::connectionToClient() const {
     const NetworkIdentity* identity = netIdentity();
     return identity != nullptr ? identity->connectionToClient() : nullptr;
 }
 
-NetworkConnection* NetworkBehaviour::CommandSender() {
+ConnectionToClient* NetworkBehaviour::commandSender() {
     return g_commandSender;
+}
+
+double NetworkBehaviour::callTime() {
+    return g_callTime.value_or(Time::unscaledTimeAsDouble());
 }
 
 NetworkBehaviour* NetworkBehaviour::Find(std::uint32_t netId, std::uint32_t componentIndex) {
@@ -86,12 +122,12 @@ bool NetworkBehaviour::OnDeserialize(NetReader& reader, bool initialState) {
         }
     }
     std::vector<SyncVarBase*> received;
-    for (std::size_t i = 0; i < m_syncVars.size() && !reader.Failed(); ++i) {
+    for (std::size_t i = 0; i < m_syncVars.size() && !reader.hasFailed(); ++i) {
         if (((mask >> i) & 1) != 0 && m_syncVars[i]->ReadPending(reader)) {
             received.push_back(m_syncVars[i]);
         }
     }
-    if (reader.Failed() || !reader.AtEnd()) {
+    if (reader.hasFailed() || !reader.isAtEnd()) {
         for (SyncVarBase* value : received) {
             value->DiscardPending();
         }
@@ -104,7 +140,7 @@ bool NetworkBehaviour::OnDeserialize(NetReader& reader, bool initialState) {
 }
 
 bool NetworkBehaviour::InvokeCommand(const RemoteCallInfo& call, NetReader& arguments,
-                                     NetworkConnection* sender) {
+                                     ConnectionToClient* sender, double time) {
     if (!NetworkServer::active()) {
         Log::Error("Command " + call.callName + " called on client.", *this);
         return true;
@@ -112,13 +148,11 @@ bool NetworkBehaviour::InvokeCommand(const RemoteCallInfo& call, NetReader& argu
     if (call.kind != RemoteCallKind::Command || !call.isInstance(*this)) {
         return false;
     }
-    NetworkConnection* const previous = std::exchange(g_commandSender, sender);
-    const bool ok = call.invoke(*this, arguments);
-    g_commandSender = previous;
-    return ok;
+    const CallScope scope(sender, time);
+    return call.invoke(*this, arguments);
 }
 
-bool NetworkBehaviour::InvokeRpc(const RemoteCallInfo& call, NetReader& arguments) {
+bool NetworkBehaviour::InvokeRpc(const RemoteCallInfo& call, NetReader& arguments, double time) {
     if (!NetworkClient::active()) {
         Log::Error("RPC " + call.callName + " called on server.", *this);
         return true;
@@ -126,6 +160,7 @@ bool NetworkBehaviour::InvokeRpc(const RemoteCallInfo& call, NetReader& argument
     if (call.kind != RemoteCallKind::Rpc || !call.isInstance(*this)) {
         return false;
     }
+    const CallScope scope(nullptr, time);
     return call.invoke(*this, arguments);
 }
 
@@ -148,12 +183,7 @@ void NetworkBehaviour::SendCommandBytes(const RemoteCall& call, std::span<const 
             "Command " + info->callName + " called on " + gameObject().name() + " without authority.", *this);
         return;
     }
-    CommandMessage message;
-    message.netId = identity->netId();
-    message.componentIndex = m_componentIndex;
-    message.functionHash = call.hash;
-    message.arguments.assign(arguments.begin(), arguments.end());
-    client->Send(message, info->options.channel);
+    client->SendCall(MakeCall(*identity, m_componentIndex, call, arguments), info->options.channel);
 }
 
 void NetworkBehaviour::SendRpcBytes(const RemoteCall& call, std::span<const std::uint8_t> arguments) {
@@ -166,14 +196,9 @@ void NetworkBehaviour::SendRpcBytes(const RemoteCall& call, std::span<const std:
                      *this);
         return;
     }
-    RpcMessage message;
-    message.netId = identity->netId();
-    message.componentIndex = m_componentIndex;
-    message.functionHash = call.hash;
-    message.arguments.assign(arguments.begin(), arguments.end());
-    NetworkServer::Get().SendToObservers(*identity, message, info->options.channel,
-                                         info->options.includeOwner ? nullptr
-                                                                    : identity->connectionToClient());
+    NetworkServer::Get().SendToObservers(
+        *identity, MakeCall(*identity, m_componentIndex, call, arguments), info->options.channel,
+        info->options.includeOwner ? nullptr : identity->connectionToClient());
 }
 
 } // namespace engine

@@ -28,7 +28,7 @@
 
 namespace engine {
 
-class NetworkConnection;
+class ConnectionToClient;
 class NetworkIdentity;
 class SyncVarBase;
 
@@ -42,12 +42,15 @@ public:
     bool isLocalPlayer() const;
     bool isOwned() const;
     // Server side: the client that owns the object, or nullptr.
-    NetworkConnection* connectionToClient() const;
+    ConnectionToClient* connectionToClient() const;
     // Position among the networked behaviours of the identity's object.
     std::uint32_t componentIndex() const { return m_componentIndex; }
 
     // The connection whose command is running now (nullptr outside a command body).
-    static NetworkConnection* CommandSender();
+    static ConnectionToClient* commandSender();
+    // When the remote call running now was made, in seconds of real time on this process's clock; now
+    // outside a call body. An rpc sent from a command body is stamped with the command's time.
+    static double callTime();
     // A networked behaviour by net id and component index, on this process's server or client.
     static NetworkBehaviour* Find(std::uint32_t netId, std::uint32_t componentIndex);
 
@@ -68,11 +71,17 @@ public:
     std::uint64_t dirtyBits() const { return m_dirtyBits; }
     void ClearDirtyBits() { m_dirtyBits = 0; }
 
+    // How far behind this peer shows the object's motion (seconds of real time): a following transform
+    // synchroniser's buffer; 0 for a behaviour that shows nothing late.
+    virtual double timelineDelay() const { return 0.0; }
+
     // Runs a received call on this behaviour: commands only where the server is active, rpcs only
     // where a client is active; otherwise the standard wrong-side error is logged and nothing runs.
-    // False when the arguments are malformed or the call does not belong to this class.
-    bool InvokeCommand(const RemoteCallInfo& call, NetReader& arguments, NetworkConnection* sender);
-    bool InvokeRpc(const RemoteCallInfo& call, NetReader& arguments);
+    // `time` is when the call was made, on this process's clock. False when the arguments are
+    // malformed or the call does not belong to this class.
+    bool InvokeCommand(const RemoteCallInfo& call, NetReader& arguments, ConnectionToClient* sender,
+                       double time);
+    bool InvokeRpc(const RemoteCallInfo& call, NetReader& arguments, double time);
 
 protected:
     template <class T, class... Args>
@@ -91,13 +100,13 @@ protected:
     template <class... Args> void SendCommand(const RemoteCall& call, const Args&... args) {
         NetWriter writer;
         (WriteValue(writer, args), ...);
-        SendCommandBytes(call, writer.Bytes());
+        SendCommandBytes(call, writer.bytes());
     }
     // Server side: sends an rpc to every client that has the object.
     template <class... Args> void SendRpc(const RemoteCall& call, const Args&... args) {
         NetWriter writer;
         (WriteValue(writer, args), ...);
-        SendRpcBytes(call, writer.Bytes());
+        SendRpcBytes(call, writer.bytes());
     }
 
 private:
@@ -118,7 +127,7 @@ private:
         };
         info.invoke = [body](NetworkBehaviour& behaviour, NetReader& reader) {
             std::tuple<std::decay_t<Args>...> values{ReadValue<std::decay_t<Args>>(reader)...};
-            if (reader.Failed() || !reader.AtEnd()) {
+            if (reader.hasFailed() || !reader.isAtEnd()) {
                 return false;
             }
             std::apply([&](auto&... unpacked) { (static_cast<T&>(behaviour).*body)(unpacked...); }, values);

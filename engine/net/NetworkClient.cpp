@@ -3,12 +3,14 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Resources.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/net/HostClientWorld.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkMessages.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/NetworkSystem.hpp"
+#include "engine/net/RemoteClientWorld.hpp"
 #include "engine/net/RemoteConnection.hpp"
 
 namespace engine {
@@ -37,17 +39,30 @@ NetworkClient& NetworkClient::Get() {
 bool NetworkClient::Connect(const ServerUri& server, const ENetClientSettings& settings) {
     Disconnect();
     if (!m_transport.Connect(server.host, server.port, settings)) {
-        Log::Error("Client could not connect to " + server.ToString() + ": " + m_transport.LastError());
+        Log::Error("Client could not connect to " + server.ToString() + ": " + m_transport.lastError());
         return false;
     }
-    RegisterInternalHandlers();
+    m_timeoutSeconds = settings.timeoutMs / 1000.0;
+    Start(std::make_unique<RemoteClientWorld>());
     return true;
 }
 
 void NetworkClient::ConnectLocal(std::unique_ptr<LocalConnection> connection) {
     Disconnect();
+    Attach(std::move(connection));
+    Start(std::make_unique<HostClientWorld>(m_system.server()));
+}
+
+void NetworkClient::Attach(std::unique_ptr<NetworkConnection> connection) {
     m_connection = std::move(connection);
-    m_local = true;
+    m_connection->setReceivers({[this](std::span<const std::uint8_t> message) {
+                                    m_handlers.DispatchMessage(*m_connection, message);
+                                },
+                                [this](const NetCall& call) { ReceiveCall(call); }});
+}
+
+void NetworkClient::Start(std::unique_ptr<ClientWorld> world) {
+    m_world = std::move(world);
     RegisterInternalHandlers();
 }
 
@@ -62,12 +77,6 @@ void NetworkClient::RegisterInternalHandlers() {
         [this](NetworkConnection&, const ChangeOwnerMessage& m) { OnChangeOwner(m); });
     m_handlers.Register<EntityStateMessage>(
         [this](NetworkConnection&, const EntityStateMessage& m) { OnState(m); });
-    m_handlers.Register<RpcMessage>([this](NetworkConnection&, const RpcMessage& m) { OnRpc(m); });
-    m_handlers.Register<CommandMessage>([](NetworkConnection&, const CommandMessage& message) {
-        const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-        Log::Error("Command " + (call != nullptr ? call->callName : std::to_string(message.functionHash)) +
-                   " called on client.");
-    });
 }
 
 void NetworkClient::Disconnect() {
@@ -93,18 +102,13 @@ void NetworkClient::Clear() {
         identity->m_isClient = false;
         identity->m_isOwned = false;
         identity->m_isLocalPlayer = false;
-        if (m_local) {
-            continue;
-        }
-        if (identity->m_sceneObject) {
-            identity->m_netId = 0;
-        } else {
-            engine::Destroy(identity->gameObject());
-        }
+        m_world->Release(*identity);
     }
     m_localPlayer = nullptr;
-    m_connection.reset();
-    m_local = false;
+    // Kept until the next network-receive phase: this may run inside one of its deliveries.
+    m_departed.push_back(std::move(m_connection));
+    m_world.reset();
+    m_deferred.clear();
     m_connected = false;
     m_ready = false;
     m_pendingScene.clear();
@@ -114,36 +118,30 @@ void NetworkClient::Clear() {
 }
 
 void NetworkClient::Receive() {
-    if (m_local) {
-        auto* local = static_cast<LocalConnection*>(m_connection.get());
-        for (const LocalConnection::Packet& packet : local->TakeIncoming()) {
-            m_handlers.DispatchPacket(*local, packet.bytes);
-            if (!m_local) {
-                return;
-            }
-        }
-        if (local->peerClosed()) {
-            HandleDisconnect(DisconnectReason::Closed);
-        }
-        return;
-    }
+    m_departed.clear();
     m_events.clear();
     m_transport.Service(m_events);
     for (TransportEvent& event : m_events) {
         switch (event.type) {
         case TransportEvent::Type::Connected:
-            m_connection = std::make_unique<RemoteConnection>(m_transport);
+            Attach(std::make_unique<RemoteConnection>(m_transport, m_timeoutSeconds));
             break;
         case TransportEvent::Type::Disconnected:
             HandleDisconnect(event.reason);
             return;
         case TransportEvent::Type::Data:
-            if (m_connection) {
-                m_handlers.DispatchPacket(*m_connection, event.data);
+            if (m_connection && !m_connection->ReceivePacket(event.data)) {
+                ServerError("[Client] dropped a malformed packet from the server");
             }
             break;
         }
     }
+    if (m_connection && !m_connection->isOpen()) {
+        HandleDisconnect(m_connection->closeReason());
+        return;
+    }
+    m_serverErrors.Flush(Time::unscaledTimeAsDouble());
+    RunDueCalls(Time::unscaledTimeAsDouble());
 }
 
 void NetworkClient::HandleDisconnect(DisconnectReason reason) {
@@ -161,7 +159,7 @@ void NetworkClient::HandleDisconnect(DisconnectReason reason) {
 }
 
 void NetworkClient::Send() {
-    if (m_connection) {
+    if (m_connection && m_system.isTickDue()) {
         m_connection->Flush();
     }
     m_transport.Flush();
@@ -197,50 +195,36 @@ NetworkIdentity* NetworkClient::FindSpawned(std::uint32_t netId) const {
     return found == m_spawned.end() ? nullptr : found->second.get();
 }
 
-void NetworkClient::ExpectSceneFromLocalServer(const std::string& sceneName) {
-    if (m_local && m_connected) {
-        m_ready = false;
-        m_pendingScene = sceneName;
-    }
-}
-
 void NetworkClient::OnScene(const SceneMessage& message) {
     if (message.welcome) {
-        m_connection->isAuthenticated = true;
+        m_connection->setAuthenticated(true);
         m_connected = true;
         m_pendingWelcome = true;
     } else if (!m_connected) {
         return;
     }
     m_sceneName = message.sceneName;
-    if (m_local) {
-        if (message.welcome) {
-            FinishSceneLoad(nullptr);
-        }
-        return;
+    switch (m_world->EnterScene(message.sceneName, message.welcome)) {
+    case ClientWorld::SceneStep::Wait:
+        m_ready = false;
+        m_pendingScene = message.sceneName;
+        break;
+    case ClientWorld::SceneStep::Finish:
+        m_ready = false;
+        FinishSceneLoad(Engine::Get().scenes().activeScene());
+        break;
     }
-    m_ready = false;
-    Scene& active = Engine::Get().scenes().activeScene();
-    const bool alreadyThere =
-        message.welcome && (message.sceneName.empty() || message.sceneName == active.name());
-    if (alreadyThere || !Engine::Get().scenes().LoadScene(message.sceneName)) {
-        FinishSceneLoad(&active);
-        return;
-    }
-    m_pendingScene = message.sceneName;
 }
 
 void NetworkClient::OnSceneLoaded(Scene& scene) {
     if (!m_pendingScene.empty() && scene.name() == m_pendingScene) {
-        FinishSceneLoad(&scene);
+        FinishSceneLoad(scene);
     }
 }
 
-void NetworkClient::FinishSceneLoad(Scene* scene) {
+void NetworkClient::FinishSceneLoad(Scene& scene) {
     m_pendingScene.clear();
-    if (!m_local && scene != nullptr) {
-        HandOverSceneObjects(*scene);
-    }
+    m_world->TakeOverScene(scene);
     Ready();
     if (std::exchange(m_pendingWelcome, false)) {
         Notify(Kind::ClientConnected, 0, m_sceneName);
@@ -251,24 +235,15 @@ void NetworkClient::FinishSceneLoad(Scene* scene) {
     }
 }
 
-void NetworkClient::HandOverSceneObjects(Scene& scene) {
-    for (GameObject* object : scene.objects()) {
-        const NetworkIdentity* identity = object->GetComponent<NetworkIdentity>();
-        if (identity != nullptr && identity->m_netId == 0 && !object->isDestroying()) {
-            engine::Destroy(*object);
-        }
-    }
-}
-
 void NetworkClient::OnSpawn(const SpawnMessage& message) {
     if (NetworkIdentity* existing = FindSpawned(message.netId)) {
-        if (!m_local && !existing->DeserializeState(message.payload, true)) {
-            Log::Error("Spawn of object " + std::to_string(message.netId) + " carried malformed state");
+        if (!m_world->ApplyState(*existing, message.payload, true)) {
+            ServerError("Spawn of object " + std::to_string(message.netId) + " carried malformed state");
         }
         SetOwnership(*existing, message.isOwner, message.isLocalPlayer);
         return;
     }
-    NetworkIdentity* identity = m_local ? m_system.server().FindSpawned(message.netId) : BuildCopy(message);
+    NetworkIdentity* identity = m_world->Spawn(message);
     if (identity == nullptr) {
         return;
     }
@@ -277,38 +252,6 @@ void NetworkClient::OnSpawn(const SpawnMessage& message) {
     identity->ForEachBehaviour([](NetworkBehaviour& behaviour) { behaviour.OnStartClient(); });
     SetOwnership(*identity, message.isOwner, message.isLocalPlayer);
     Notify(Kind::Spawned, message.netId, message.templateName);
-}
-
-NetworkIdentity* NetworkClient::BuildCopy(const SpawnMessage& message) {
-    const std::string what = "Spawn of object " + std::to_string(message.netId) + " dropped: ";
-    if (message.netId == 0 || !Resources::HasTemplate(message.templateName)) {
-        Log::Error(what + "unknown template '" + message.templateName + "'");
-        return nullptr;
-    }
-    GameObject* object = Resources::Instantiate(message.templateName, message.position, message.rotation);
-    if (object == nullptr) {
-        return nullptr;
-    }
-    object->transform().setLocalScale(message.scale);
-    NetworkIdentity* identity = object->GetComponent<NetworkIdentity>();
-    if (identity == nullptr) {
-        Log::Error(what + "template '" + message.templateName + "' has no NetworkIdentity");
-        engine::Destroy(*object);
-        return nullptr;
-    }
-    if (message.persistent) {
-        DontDestroyOnLoad(*object);
-    }
-    identity->CollectBehaviours();
-    identity->m_netId = message.netId;
-    identity->m_sceneObject = message.sceneObject;
-    if (!identity->DeserializeState(message.payload, true)) {
-        Log::Error(what + "malformed state");
-        identity->m_netId = 0;
-        engine::Destroy(*object);
-        return nullptr;
-    }
-    return identity;
 }
 
 void NetworkClient::SetOwnership(NetworkIdentity& identity, bool isOwner, bool isLocalPlayer) {
@@ -328,13 +271,18 @@ void NetworkClient::SetOwnership(NetworkIdentity& identity, bool isOwner, bool i
 }
 
 void NetworkClient::OnDestroyObject(const ObjectDestroyMessage& message) {
-    NetworkIdentity* identity = FindSpawned(message.netId);
-    if (m_local) {
+    if (!m_world->hasOwnCopies()) {
         // The host's server destroys the shared object itself; the client side stops with it.
         return;
     }
+    NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
-        Log::Error("Destroy of unknown object " + std::to_string(message.netId) + " ignored");
+        ServerError("Destroy of unknown object " + std::to_string(message.netId) + " ignored");
+        return;
+    }
+    // What was still waiting for its moment on the object's timeline is shown before it goes.
+    RunDeferredCalls(message.netId);
+    if (FindSpawned(message.netId) != identity) {
         return;
     }
     Notify(Kind::Destroyed, message.netId, identity->templateName());
@@ -348,6 +296,7 @@ void NetworkClient::OnIdentityDestroyed(NetworkIdentity& identity) {
         return;
     }
     m_spawned.erase(found);
+    m_deferred.erase(identity.m_netId);
     if (m_localPlayer == &identity) {
         m_localPlayer = nullptr;
     }
@@ -358,7 +307,7 @@ void NetworkClient::OnIdentityDestroyed(NetworkIdentity& identity) {
 void NetworkClient::OnChangeOwner(const ChangeOwnerMessage& message) {
     NetworkIdentity* identity = FindSpawned(message.netId);
     if (identity == nullptr) {
-        Log::Error("Ownership change for unknown object " + std::to_string(message.netId) + " ignored");
+        ServerError("Ownership change for unknown object " + std::to_string(message.netId) + " ignored");
         return;
     }
     SetOwnership(*identity, message.isOwner, message.isLocalPlayer);
@@ -369,31 +318,98 @@ void NetworkClient::OnState(const EntityStateMessage& message) {
     if (identity == nullptr) {
         // The host's client shares the server's objects, which may be gone before the queued state
         // arrives a frame later.
-        if (!m_local) {
-            Log::Error("State for unknown object " + std::to_string(message.netId) + " ignored");
+        if (m_world->hasOwnCopies()) {
+            ServerError("State for unknown object " + std::to_string(message.netId) + " ignored");
         }
         return;
     }
-    if (!m_local && !identity->DeserializeState(message.payload, false)) {
-        Log::Error("Malformed state for object " + std::to_string(message.netId) + " ignored");
+    if (!m_world->ApplyState(*identity, message.payload, false)) {
+        ServerError("Malformed state for object " + std::to_string(message.netId) + " ignored");
     }
 }
 
-void NetworkClient::OnRpc(const RpcMessage& message) {
-    const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-    if (call == nullptr) {
-        Log::Error("RPC with unknown hash " + std::to_string(message.functionHash) + " ignored");
+void NetworkClient::ReceiveCall(const NetCall& call) {
+    const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash);
+    if (info == nullptr) {
+        ServerError("RPC with unknown hash " + std::to_string(call.functionHash) + " ignored");
         return;
     }
-    NetworkIdentity* identity = FindSpawned(message.netId);
-    if (identity == nullptr || message.componentIndex >= identity->behaviours().size()) {
-        Log::Error("RPC " + call->callName + " for unknown object " + std::to_string(message.netId) +
-                   " ignored");
+    if (info->kind != RemoteCallKind::Rpc) {
+        ServerError("Command " + info->callName + " called on client.");
         return;
     }
-    NetReader arguments(message.arguments);
-    if (!identity->behaviours()[message.componentIndex]->InvokeRpc(*call, arguments)) {
-        Log::Error("RPC " + call->callName + " ignored: malformed arguments or wrong component");
+    const NetworkIdentity* identity = FindSpawned(call.netId);
+    if (identity == nullptr || !info->options.onTimeline) {
+        RunRpc(call, *info);
+        return;
+    }
+    const double delay = identity->timelineDelay();
+    const auto waiting = m_deferred.find(call.netId);
+    if (delay <= 0.0 && waiting == m_deferred.end()) {
+        RunRpc(call, *info);
+        return;
+    }
+    // Behind the object's calls already waiting, so that they keep their order.
+    m_deferred[call.netId].push_back({call.time + delay, call});
+    RunDueCalls(Time::unscaledTimeAsDouble());
+}
+
+void NetworkClient::RunDueCalls(double now) {
+    std::vector<NetCall> due;
+    for (auto it = m_deferred.begin(); it != m_deferred.end();) {
+        std::deque<DeferredCall>& calls = it->second;
+        while (!calls.empty() && calls.front().due <= now) {
+            due.push_back(std::move(calls.front().call));
+            calls.pop_front();
+        }
+        it = calls.empty() ? m_deferred.erase(it) : std::next(it);
+    }
+    RunCalls(due);
+}
+
+void NetworkClient::RunDeferredCalls(std::uint32_t netId) {
+    const auto found = m_deferred.find(netId);
+    if (found == m_deferred.end()) {
+        return;
+    }
+    std::vector<NetCall> calls;
+    for (DeferredCall& deferred : found->second) {
+        calls.push_back(std::move(deferred.call));
+    }
+    m_deferred.erase(found);
+    RunCalls(calls);
+}
+
+void NetworkClient::RunCalls(const std::vector<NetCall>& calls) {
+    for (const NetCall& call : calls) {
+        if (!isActive()) {
+            return;
+        }
+        if (const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash)) {
+            RunRpc(call, *info);
+        }
+    }
+}
+
+void NetworkClient::RejectFromServer(const NetworkConnection& connection, const std::string& why) {
+    ServerError("[Client] dropped a message from connection " + std::to_string(connection.connectionId()) +
+                " (" + connection.address() + "): " + why);
+}
+
+void NetworkClient::ServerError(const std::string& line) {
+    m_serverErrors.Error(line, Time::unscaledTimeAsDouble());
+}
+
+void NetworkClient::RunRpc(const NetCall& call, const RemoteCallInfo& info) {
+    NetworkIdentity* identity = FindSpawned(call.netId);
+    if (identity == nullptr || call.componentIndex >= identity->behaviours().size()) {
+        ServerError("RPC " + info.callName + " for unknown object " + std::to_string(call.netId) +
+                    " ignored");
+        return;
+    }
+    NetReader arguments(call.arguments);
+    if (!identity->behaviours()[call.componentIndex]->InvokeRpc(info, arguments, call.time)) {
+        ServerError("RPC " + info.callName + " ignored: malformed arguments or wrong component");
     }
 }
 

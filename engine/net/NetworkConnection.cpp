@@ -1,27 +1,25 @@
 #include "engine/net/NetworkConnection.hpp"
 
 namespace engine {
-namespace {
-// Reliable batches may be large: ENet fragments and reassembles them.
-constexpr std::size_t RELIABLE_PACKET_LIMIT = 64 * 1024;
-} // namespace
 
-NetworkConnection::NetworkConnection(std::uint32_t connectionId)
-    : m_connectionId(connectionId), m_reliable(RELIABLE_PACKET_LIMIT),
-      m_unreliable(MessageBatcher::UNRELIABLE_PACKET_LIMIT) {}
-
-void NetworkConnection::SendBytes(std::span<const std::uint8_t> message, NetChannel channel) {
-    (channel == NetChannel::Reliable ? m_reliable : m_unreliable).Add(message);
-    ++messagesSent;
+bool NetworkConnection::DeliverMessage(std::span<const std::uint8_t> message) {
+    if (isOpen() && m_receivers.message) {
+        m_receivers.message(message);
+    }
+    return isOpen();
 }
 
-void NetworkConnection::Flush() {
-    for (const NetChannel channel : {NetChannel::Reliable, NetChannel::Unreliable}) {
-        MessageBatcher& batcher = channel == NetChannel::Reliable ? m_reliable : m_unreliable;
-        for (const auto& packet : batcher.TakePackets()) {
-            bytesSent += packet.size();
-            SendPacket(channel, packet);
-        }
+bool NetworkConnection::DeliverCall(const NetCall& call) {
+    if (isOpen() && m_receivers.call) {
+        m_receivers.call(call);
+    }
+    return isOpen();
+}
+
+void NetworkConnection::MarkClosed(DisconnectReason reason) {
+    if (!m_closed) {
+        m_closed = true;
+        m_closeReason = reason;
     }
 }
 

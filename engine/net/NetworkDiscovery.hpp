@@ -29,8 +29,8 @@ public:
     bool StartDiscovery();
     // Stops searching and advertising.
     void StopDiscovery();
-    bool isAdvertising() const { return m_advertiser.Active(); }
-    bool isSearching() const { return m_searcher.Searching(); }
+    bool isAdvertising() const { return m_advertiser.isActive(); }
+    bool isSearching() const { return m_searcher.isSearching(); }
 
     Event<const DiscoveryResponse&> OnServerFound;
 

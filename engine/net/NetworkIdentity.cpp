@@ -29,7 +29,7 @@ void NetworkIdentity::ForEachBehaviour(const std::function<void(NetworkBehaviour
     }
 }
 
-bool NetworkIdentity::AssignClientAuthority(NetworkConnection& connection) {
+bool NetworkIdentity::AssignClientAuthority(ConnectionToClient& connection) {
     if (!m_isServer) {
         Log::Error("AssignClientAuthority can only be called on the server for spawned objects", *this);
         return false;
@@ -44,9 +44,9 @@ bool NetworkIdentity::AssignClientAuthority(NetworkConnection& connection) {
         return false;
     }
     m_owner = &connection;
-    connection.owned.insert(m_netId);
-    if (connection.observing.contains(m_netId)) {
-        connection.Send(ChangeOwnerMessage{m_netId, true, connection.identity == this});
+    connection.AddOwned(m_netId);
+    if (connection.isObserving(m_netId)) {
+        connection.Send(ChangeOwnerMessage{m_netId, true, connection.identity() == this});
     }
     return true;
 }
@@ -55,13 +55,13 @@ void NetworkIdentity::RemoveClientAuthority() {
     if (!m_isServer || m_owner == nullptr) {
         return;
     }
-    if (m_owner->identity == this) {
+    if (m_owner->identity() == this) {
         Log::Error("RemoveClientAuthority cannot remove authority for a player object", *this);
         return;
     }
-    NetworkConnection& previous = *std::exchange(m_owner, nullptr);
-    previous.owned.erase(m_netId);
-    if (previous.observing.contains(m_netId)) {
+    ConnectionToClient& previous = *std::exchange(m_owner, nullptr);
+    previous.RemoveOwned(m_netId);
+    if (previous.isObserving(m_netId)) {
         previous.Send(ChangeOwnerMessage{m_netId, false, false});
     }
 }
@@ -78,12 +78,12 @@ void NetworkIdentity::SerializeState(NetWriter& writer, bool initialState) const
         if ((mask >> i) & 1) {
             NetWriter state;
             m_behaviours[i]->OnSerialize(state, initialState);
-            writer.WriteBlock(state.Bytes());
+            writer.WriteBlock(state.bytes());
         }
     }
 }
 
-bool NetworkIdentity::HasChangedState() const {
+bool NetworkIdentity::hasChangedState() const {
     for (const NetworkBehaviour* behaviour : m_behaviours) {
         if (behaviour->dirtyBits() != 0) {
             return true;
@@ -99,7 +99,7 @@ void NetworkIdentity::ClearChangedState() {
 bool NetworkIdentity::DeserializeState(std::span<const std::uint8_t> state, bool initialState) {
     NetReader reader(state);
     const std::uint64_t mask = reader.ReadVarUInt();
-    if (reader.Failed() || (m_behaviours.size() < 64 && (mask >> m_behaviours.size()) != 0)) {
+    if (reader.hasFailed() || (m_behaviours.size() < 64 && (mask >> m_behaviours.size()) != 0)) {
         return false;
     }
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
@@ -108,11 +108,19 @@ bool NetworkIdentity::DeserializeState(std::span<const std::uint8_t> state, bool
         }
         const auto block = reader.ReadBlock();
         NetReader behaviourState(block);
-        if (reader.Failed() || !m_behaviours[i]->OnDeserialize(behaviourState, initialState)) {
+        if (reader.hasFailed() || !m_behaviours[i]->OnDeserialize(behaviourState, initialState)) {
             return false;
         }
     }
-    return reader.AtEnd();
+    return reader.isAtEnd();
+}
+
+double NetworkIdentity::timelineDelay() const {
+    double delay = 0.0;
+    for (const NetworkBehaviour* behaviour : m_behaviours) {
+        delay = std::max(delay, behaviour->timelineDelay());
+    }
+    return delay;
 }
 
 NetworkIdentity* NetworkIdentity::Find(std::uint32_t netId) {

@@ -17,8 +17,8 @@
 
 namespace engine {
 
+class ConnectionToClient;
 class NetworkBehaviour;
-class NetworkConnection;
 
 class NetworkIdentity final : public Component {
 public:
@@ -32,22 +32,25 @@ public:
     // Built with its scene rather than spawned at run time from a template.
     bool sceneObject() const { return m_sceneObject; }
     // Server side: the owning client, or nullptr.
-    NetworkConnection* connectionToClient() const { return m_owner; }
+    ConnectionToClient* connectionToClient() const { return m_owner; }
     const std::vector<NetworkBehaviour*>& behaviours() const { return m_behaviours; }
 
     // Server only: gives `connection` authority over the object. Fails with an error when another
     // client owns it (remove that authority first) or the object is not spawned.
-    bool AssignClientAuthority(NetworkConnection& connection);
+    bool AssignClientAuthority(ConnectionToClient& connection);
     // Server only: takes the owner's authority away; a player object keeps its owner.
     void RemoveClientAuthority();
 
     // The object's replicated state: a mask of the behaviours included, then each one's state as a
     // length-prefixed block. A partial update includes only behaviours with changes.
     void SerializeState(NetWriter& writer, bool initialState) const;
-    bool HasChangedState() const;
+    bool hasChangedState() const;
     void ClearChangedState();
     // False, changing nothing of the behaviour that failed, when the state is malformed.
     bool DeserializeState(std::span<const std::uint8_t> state, bool initialState);
+
+    // How far behind this peer shows the object's motion: the longest delay of its behaviours.
+    double timelineDelay() const;
 
     // A spawned object by net id: the server's when this process runs a server, else the client's.
     static NetworkIdentity* Find(std::uint32_t netId);
@@ -57,6 +60,7 @@ public:
 private:
     friend class NetworkServer;
     friend class NetworkClient;
+    friend class RemoteClientWorld;
 
     void CollectBehaviours();
     void ForEachBehaviour(const std::function<void(NetworkBehaviour&)>& notify) const;
@@ -67,7 +71,7 @@ private:
     bool m_isLocalPlayer = false;
     bool m_isOwned = false;
     bool m_sceneObject = false;
-    NetworkConnection* m_owner = nullptr;
+    ConnectionToClient* m_owner = nullptr;
     std::vector<NetworkBehaviour*> m_behaviours;
 };
 

@@ -44,12 +44,12 @@ void NetworkManager::Subscribe() {
     NetworkServer& server = net.server();
     NetworkClient& client = net.client();
     m_subscriptions.push_back(
-        server.clientConnected.Add([this](NetworkConnection& c) { OnServerConnect(c); }));
+        server.clientConnected.Add([this](ConnectionToClient& c) { OnServerConnect(c); }));
     m_subscriptions.push_back(
-        server.clientDisconnected.Add([this](NetworkConnection& c) { OnServerDisconnect(c); }));
-    m_subscriptions.push_back(server.clientReady.Add([this](NetworkConnection& c) { OnServerReady(c); }));
+        server.clientDisconnected.Add([this](ConnectionToClient& c) { OnServerDisconnect(c); }));
+    m_subscriptions.push_back(server.clientReady.Add([this](ConnectionToClient& c) { OnServerReady(c); }));
     m_subscriptions.push_back(
-        server.addPlayerRequested.Add([this](NetworkConnection& c) { OnServerAddPlayer(c); }));
+        server.addPlayerRequested.Add([this](ConnectionToClient& c) { OnServerAddPlayer(c); }));
     m_subscriptions.push_back(client.connected.Add([this] { OnClientConnect(); }));
     m_subscriptions.push_back(client.disconnected.Add([this](DisconnectReason) { OnClientDisconnect(); }));
     m_subscriptions.push_back(
@@ -74,6 +74,7 @@ ENetServerSettings NetworkManager::ServerSettings() const {
 bool NetworkManager::StartHost() {
     StopHost();
     NetworkSystem& net = NetworkSystem::Get();
+    net.setTickRate(m_tickRate);
     if (!net.server().Listen(ServerSettings(), true)) {
         return false;
     }
@@ -99,6 +100,7 @@ bool NetworkManager::StartClient(std::string_view uri) {
     ENetClientSettings settings;
     settings.timeoutMs = m_timeoutMs;
     settings.protocolVersion = m_protocolVersion;
+    NetworkSystem::Get().setTickRate(m_tickRate);
     if (!NetworkSystem::Get().client().Connect(*server, settings)) {
         return false;
     }
@@ -164,7 +166,7 @@ Transform* NetworkManager::GetStartPosition() {
     return positions[m_nextStartPosition++ % positions.size()].get();
 }
 
-void NetworkManager::OnServerAddPlayer(NetworkConnection& connection) {
+void NetworkManager::OnServerAddPlayer(ConnectionToClient& connection) {
     if (m_playerTemplate.empty()) {
         Log::Error("OnServerAddPlayer: the network manager has no player template", *this);
         return;

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Subscription.hpp"
 #include "engine/net/ENetServer.hpp"
+#include "engine/net/NetMessage.hpp"
 #include "engine/net/TransportEvent.hpp"
 
 #include <string>
@@ -18,8 +19,8 @@
 
 namespace engine {
 
+class ConnectionToClient;
 class GameObject;
-class NetworkConnection;
 class Transform;
 
 class NetworkManager : public Component {
@@ -34,7 +35,10 @@ public:
     int m_maxConnections = 4;
     // A peer silent for this long is dropped (milliseconds).
     std::uint32_t m_timeoutMs = 10000;
-    std::uint32_t m_protocolVersion = 1;
+    // Raised whenever peers of different builds could not understand each other.
+    std::uint32_t m_protocolVersion = 2;
+    // How often what was sent over the network goes out (network ticks a second).
+    float m_tickRate = DEFAULT_NETWORK_TICK_RATE;
 
     static NetworkManager* singleton();
 
@@ -65,12 +69,12 @@ public:
     virtual void OnStopServer() {}
     virtual void OnStartClient() {}
     virtual void OnStopClient() {}
-    virtual void OnServerConnect(NetworkConnection& /*connection*/) {}
-    virtual void OnServerDisconnect(NetworkConnection& /*connection*/) {}
-    virtual void OnServerReady(NetworkConnection& /*connection*/) {}
+    virtual void OnServerConnect(ConnectionToClient& /*connection*/) {}
+    virtual void OnServerDisconnect(ConnectionToClient& /*connection*/) {}
+    virtual void OnServerReady(ConnectionToClient& /*connection*/) {}
     // Creates the player object for `connection`; the default builds m_playerTemplate at the next
     // start position (or the origin).
-    virtual void OnServerAddPlayer(NetworkConnection& connection);
+    virtual void OnServerAddPlayer(ConnectionToClient& connection);
     virtual void OnServerSceneChanged(const std::string& /*sceneName*/) {}
     virtual void OnClientConnect() {}
     // The link was lost, refused or closed by the server; the reason is on the client.

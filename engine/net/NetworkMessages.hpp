@@ -1,7 +1,8 @@
 #pragma once
 // The layer's own messages between server and client: scene switches and readiness, player
-// requests, spawning and destruction of networked objects, ownership changes, replicated state and
-// remote calls. Game messages are typed messages of the same kind, declared by the game.
+// requests, spawning and destruction of networked objects, ownership changes and replicated state.
+// Game messages are typed messages of the same kind, declared by the game. Remote calls travel as
+// calls of their own (NetCall), which the links write compactly.
 
 #include "engine/net/NetMessage.hpp"
 
@@ -129,41 +130,6 @@ struct EntityStateMessage {
         const auto bytes = r.ReadBlock();
         payload.assign(bytes.begin(), bytes.end());
     }
-};
-
-// A remote call on one networked behaviour: client to server (Cmd) or server to clients (Rpc).
-struct RemoteCallMessage {
-    std::uint32_t netId = 0;
-    std::uint32_t componentIndex = 0;
-    std::uint32_t functionHash = 0;
-    std::vector<std::uint8_t> arguments;
-
-    void Serialize(NetWriter& w) const {
-        w.WriteVarUInt(netId);
-        w.WriteVarUInt(componentIndex);
-        for (int shift = 0; shift < 32; shift += 8) {
-            w.WriteByte(static_cast<std::uint8_t>(functionHash >> shift));
-        }
-        w.WriteBlock(arguments);
-    }
-    void Deserialize(NetReader& r) {
-        netId = r.ReadVarUInt32();
-        componentIndex = r.ReadVarUInt32();
-        functionHash = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            functionHash |= static_cast<std::uint32_t>(r.ReadByte()) << shift;
-        }
-        const auto bytes = r.ReadBlock();
-        arguments.assign(bytes.begin(), bytes.end());
-    }
-};
-
-struct CommandMessage : RemoteCallMessage {
-    static constexpr const char* NAME = "engine.CommandMessage";
-};
-
-struct RpcMessage : RemoteCallMessage {
-    static constexpr const char* NAME = "engine.RpcMessage";
 };
 
 } // namespace engine

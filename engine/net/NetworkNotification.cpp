@@ -3,27 +3,27 @@
 namespace engine {
 
 std::string_view NotificationName(NetworkNotification::Kind kind) {
-    using Kind = NetworkNotification::Kind;
+    using enum NetworkNotification::Kind;
     switch (kind) {
-    case Kind::ServerStarted:
+    case ServerStarted:
         return "server_started";
-    case Kind::ServerStopped:
+    case ServerStopped:
         return "server_stopped";
-    case Kind::ServerClientConnected:
-    case Kind::ClientConnected:
+    case ServerClientConnected:
+    case ClientConnected:
         return "connected";
-    case Kind::ServerClientDisconnected:
-    case Kind::ClientDisconnected:
+    case ServerClientDisconnected:
+    case ClientDisconnected:
         return "disconnected";
-    case Kind::ServerClientReady:
+    case ServerClientReady:
         return "client_ready";
-    case Kind::ClientRefused:
+    case ClientRefused:
         return "refused";
-    case Kind::ClientSceneReady:
+    case ClientSceneReady:
         return "scene_ready";
-    case Kind::Spawned:
+    case Spawned:
         return "spawned";
-    case Kind::Destroyed:
+    case Destroyed:
         return "destroyed";
     }
     return "unknown";

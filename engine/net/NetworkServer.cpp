@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/net/NetworkBehaviour.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkMessages.hpp"
@@ -35,14 +36,15 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
     // A host that admits nobody but its own client (offline play) opens no socket at all.
     const bool listens = remote.maxConnections > 0;
     if (listens && !m_transport.Start(remote)) {
-        Log::Error("Server could not start: " + m_transport.LastError());
+        Log::Error("Server could not start: " + m_transport.lastError());
         return false;
     }
     m_active = true;
     m_maxConnections = settings.maxConnections;
+    m_timeoutSeconds = settings.timeoutMs / 1000.0;
     m_sceneName = Engine::Get().scenes().activeScene().name();
     RegisterInternalHandlers();
-    Notify(Kind::ServerStarted, 0, 0, listens ? std::to_string(m_transport.Port()) : std::string("offline"));
+    Notify(Kind::ServerStarted, 0, 0, listens ? std::to_string(m_transport.port()) : std::string("offline"));
     SpawnSceneObjects(Engine::Get().scenes().activeScene());
     return true;
 }
@@ -50,16 +52,9 @@ bool NetworkServer::Listen(const ENetServerSettings& settings, bool withLocalCli
 void NetworkServer::RegisterInternalHandlers() {
     m_handlers.Clear();
     m_handlers.Register<ReadyMessage>(
-        [this](NetworkConnection& c, const ReadyMessage&) { SetClientReady(c); });
+        [this](ConnectionToClient& c, const ReadyMessage&) { SetClientReady(c); });
     m_handlers.Register<AddPlayerMessage>(
-        [this](NetworkConnection& c, const AddPlayerMessage&) { OnAddPlayer(c); });
-    m_handlers.Register<CommandMessage>(
-        [this](NetworkConnection& c, const CommandMessage& m) { OnCommand(c, m); });
-    m_handlers.Register<RpcMessage>([](NetworkConnection&, const RpcMessage& message) {
-        const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-        Log::Error("RPC " + (call != nullptr ? call->callName : std::to_string(message.functionHash)) +
-                   " called on server.");
-    });
+        [this](ConnectionToClient& c, const AddPlayerMessage&) { OnAddPlayer(c); });
 }
 
 void NetworkServer::Shutdown() {
@@ -84,12 +79,14 @@ void NetworkServer::Shutdown() {
         }
     }
     for (const auto& [id, connection] : m_connections) {
-        connection->Flush();
-        if (connection->isLocal()) {
-            connection->Disconnect(DisconnectReason::Closed);
-        }
+        connection->link().Flush();
     }
+    // The transport tells its peers; what is left to close is the host's own link.
     m_transport.Stop();
+    for (auto& [id, connection] : m_connections) {
+        connection->Disconnect(DisconnectReason::Closed);
+        m_departed.push_back(std::move(connection));
+    }
     m_connections.clear();
     m_handlers.Clear();
     m_sceneName.clear();
@@ -100,21 +97,27 @@ void NetworkServer::AddLocalConnection(std::unique_ptr<LocalConnection> connecti
     Accept(std::move(connection));
 }
 
-void NetworkServer::Accept(std::unique_ptr<NetworkConnection> connection) {
-    NetworkConnection& accepted = *connection;
-    accepted.isAuthenticated = true;
-    m_connections[accepted.connectionId()] = std::move(connection);
+void NetworkServer::Accept(std::unique_ptr<NetworkConnection> link) {
+    link->setAuthenticated(true);
+    const std::uint32_t connectionId = link->connectionId();
+    ConnectionToClient& accepted =
+        *(m_connections[connectionId] = std::make_unique<ConnectionToClient>(std::move(link)));
+    accepted.link().setReceivers({[this, &accepted](std::span<const std::uint8_t> message) {
+                                      m_handlers.DispatchMessage(accepted, message);
+                                  },
+                                  [this, &accepted](const NetCall& call) { ReceiveCall(accepted, call); }});
     accepted.Send(SceneMessage{m_sceneName, true});
     Notify(Kind::ServerClientConnected, accepted.connectionId(), 0, accepted.address());
     clientConnected.Invoke(accepted);
 }
 
-NetworkConnection* NetworkServer::FindConnection(std::uint32_t connectionId) const {
+ConnectionToClient* NetworkServer::FindConnection(std::uint32_t connectionId) const {
     const auto found = m_connections.find(connectionId);
     return found == m_connections.end() ? nullptr : found->second.get();
 }
 
 void NetworkServer::Receive() {
+    m_departed.clear();
     if (!m_active) {
         return;
     }
@@ -123,14 +126,17 @@ void NetworkServer::Receive() {
     for (TransportEvent& event : m_events) {
         switch (event.type) {
         case TransportEvent::Type::Connected:
-            Accept(std::make_unique<RemoteConnection>(m_transport, event.connectionId));
+            Accept(std::make_unique<RemoteConnection>(m_transport, event.connectionId, m_timeoutSeconds));
             break;
         case TransportEvent::Type::Disconnected:
             HandleDisconnect(event.connectionId, event.reason);
             break;
         case TransportEvent::Type::Data:
-            if (NetworkConnection* connection = FindConnection(event.connectionId)) {
-                m_handlers.DispatchPacket(*connection, event.data);
+            if (ConnectionToClient* connection = FindConnection(event.connectionId);
+                connection != nullptr && !connection->link().ReceivePacket(event.data)) {
+                connection->Reject("[Server] dropped a malformed packet from connection " +
+                                   std::to_string(connection->connectionId()) + " (" + connection->address() +
+                                   ")");
             }
             break;
         }
@@ -138,25 +144,33 @@ void NetworkServer::Receive() {
             return;
         }
     }
-    if (auto* local = dynamic_cast<LocalConnection*>(FindConnection(0))) {
-        for (const LocalConnection::Packet& packet : local->TakeIncoming()) {
-            m_handlers.DispatchPacket(*local, packet.bytes);
+    for (const auto& [id, connection] : m_connections) {
+        connection->FlushErrors();
+    }
+    CloseFinishedLinks();
+}
+
+void NetworkServer::CloseFinishedLinks() {
+    std::vector<std::pair<std::uint32_t, DisconnectReason>> finished;
+    for (const auto& [id, connection] : m_connections) {
+        if (!connection->link().isOpen()) {
+            finished.emplace_back(id, connection->link().closeReason());
         }
-        if (m_active && local->peerClosed()) {
-            HandleDisconnect(0, DisconnectReason::Closed);
-        }
+    }
+    for (const auto& [id, reason] : finished) {
+        HandleDisconnect(id, reason);
     }
 }
 
 void NetworkServer::HandleDisconnect(std::uint32_t connectionId, DisconnectReason reason) {
-    NetworkConnection* connection = FindConnection(connectionId);
+    ConnectionToClient* connection = FindConnection(connectionId);
     if (connection == nullptr) {
         return;
     }
     Notify(Kind::ServerClientDisconnected, connectionId, 0, std::string(DisconnectReasonText(reason)));
     clientDisconnected.Invoke(*connection);
     // Run-time objects of the leaving client go with it; scene objects it owned just lose their owner.
-    const auto owned = connection->owned;
+    const auto owned = connection->owned();
     for (const std::uint32_t netId : owned) {
         NetworkIdentity* identity = FindSpawned(netId);
         if (identity == nullptr) {
@@ -167,47 +181,63 @@ void NetworkServer::HandleDisconnect(std::uint32_t connectionId, DisconnectReaso
             Destroy(identity->gameObject());
         }
     }
-    m_connections.erase(connectionId);
+    if (const auto found = m_connections.find(connectionId); found != m_connections.end()) {
+        m_departed.push_back(std::move(found->second));
+        m_connections.erase(found);
+    }
 }
 
 void NetworkServer::Send() {
     if (!m_active) {
         return;
     }
+    if (m_system.isTickDue()) {
+        SendChangedState();
+    }
+    // A client's packet is answered in the frame it came, so what its commands set off reaches it
+    // with the least delay; a client that sent nothing for two ticks still gets the news.
+    const double now = Time::unscaledTimeAsDouble();
+    const double quiet = 2.0 / m_system.tickRate();
+    for (const auto& [id, connection] : m_connections) {
+        NetworkConnection& link = connection->link();
+        if (link.hasHeardSinceFlush() || now - link.lastFlushTime() >= quiet) {
+            link.Flush();
+        }
+    }
+    m_transport.Flush();
+}
+
+void NetworkServer::SendChangedState() {
     for (const auto& [netId, ref] : m_spawned) {
         NetworkIdentity* identity = ref.get();
-        if (identity == nullptr || !identity->HasChangedState()) {
+        if (identity == nullptr || !identity->hasChangedState()) {
             continue;
         }
         EntityStateMessage message;
         message.netId = netId;
         NetWriter state;
         identity->SerializeState(state, false);
-        message.payload.assign(state.Bytes().begin(), state.Bytes().end());
+        message.payload.assign(state.bytes().begin(), state.bytes().end());
         identity->ClearChangedState();
         for (const auto& [id, connection] : m_connections) {
-            if (connection->isReady && connection->observing.contains(netId)) {
+            if (connection->isReady() && connection->isObserving(netId)) {
                 connection->Send(message);
             }
         }
     }
-    for (const auto& [id, connection] : m_connections) {
-        connection->Flush();
-    }
-    m_transport.Flush();
 }
 
-void NetworkServer::SendToObservers(const NetworkIdentity& identity, const RpcMessage& message,
-                                    NetChannel channel, const NetworkConnection* exclude) {
+void NetworkServer::SendToObservers(const NetworkIdentity& identity, const NetCall& call, NetChannel channel,
+                                    const ConnectionToClient* exclude) {
     for (const auto& [id, connection] : m_connections) {
-        if (connection.get() != exclude && connection->isReady &&
-            connection->observing.contains(identity.netId())) {
-            connection->Send(message, channel);
+        if (connection.get() != exclude && connection->isReady() &&
+            connection->isObserving(identity.netId())) {
+            connection->link().SendCall(call, channel);
         }
     }
 }
 
-bool NetworkServer::Spawn(GameObject& object, NetworkConnection* owner) {
+bool NetworkServer::Spawn(GameObject& object, ConnectionToClient* owner) {
     NetworkIdentity* identity = object.GetComponent<NetworkIdentity>();
     if (identity == nullptr) {
         Log::Error("Spawn: " + object.name() + " has no NetworkIdentity", object);
@@ -225,7 +255,7 @@ bool NetworkServer::Spawn(GameObject& object, NetworkConnection* owner) {
     identity->m_isServer = true;
     identity->m_owner = owner;
     if (owner != nullptr) {
-        owner->owned.insert(identity->m_netId);
+        owner->AddOwned(identity->m_netId);
     }
     m_spawned[identity->m_netId] = identity;
     identity->ClearChangedState();
@@ -233,20 +263,20 @@ bool NetworkServer::Spawn(GameObject& object, NetworkConnection* owner) {
     Notify(Kind::Spawned, owner != nullptr ? owner->connectionId() : 0, identity->m_netId,
            object.templateName());
     for (const auto& [id, connection] : m_connections) {
-        if (connection->isReady) {
+        if (connection->isReady()) {
             SendSpawn(*connection, *identity);
         }
     }
     return true;
 }
 
-void NetworkServer::SendSpawn(NetworkConnection& connection, NetworkIdentity& identity) {
+void NetworkServer::SendSpawn(ConnectionToClient& connection, NetworkIdentity& identity) {
     const Transform& transform = identity.transform();
     SpawnMessage message;
     message.netId = identity.m_netId;
     message.templateName = identity.templateName();
     message.isOwner = identity.m_owner == &connection;
-    message.isLocalPlayer = connection.identity == &identity;
+    message.isLocalPlayer = connection.identity() == &identity;
     message.sceneObject = identity.m_sceneObject;
     message.persistent = &identity.gameObject().scene() == &Engine::Get().scenes().persistentScene();
     message.position = transform.position();
@@ -254,8 +284,8 @@ void NetworkServer::SendSpawn(NetworkConnection& connection, NetworkIdentity& id
     message.scale = transform.localScale();
     NetWriter state;
     identity.SerializeState(state, true);
-    message.payload.assign(state.Bytes().begin(), state.Bytes().end());
-    connection.observing.insert(identity.m_netId);
+    message.payload.assign(state.bytes().begin(), state.bytes().end());
+    connection.AddObserved(identity.m_netId);
     connection.Send(message);
 }
 
@@ -273,12 +303,12 @@ void NetworkServer::Unspawn(NetworkIdentity& identity) {
         return;
     }
     for (const auto& [id, connection] : m_connections) {
-        if (connection->observing.erase(netId) != 0) {
+        if (connection->RemoveObserved(netId)) {
             connection->Send(ObjectDestroyMessage{netId});
         }
-        connection->owned.erase(netId);
-        if (connection->identity == &identity) {
-            connection->identity = nullptr;
+        connection->RemoveOwned(netId);
+        if (connection->identity() == &identity) {
+            connection->setIdentity(nullptr);
         }
     }
     identity.ForEachBehaviour([](NetworkBehaviour& behaviour) { behaviour.OnStopServer(); });
@@ -301,18 +331,18 @@ void NetworkServer::SpawnSceneObjects(Scene& scene) {
     }
 }
 
-bool NetworkServer::AddPlayerForConnection(NetworkConnection& connection, GameObject& player) {
+bool NetworkServer::AddPlayerForConnection(ConnectionToClient& connection, GameObject& player) {
     NetworkIdentity* identity = player.GetComponent<NetworkIdentity>();
     if (identity == nullptr) {
         Log::Error("AddPlayer: player object " + player.name() + " has no NetworkIdentity", player);
         return false;
     }
-    if (connection.identity) {
+    if (connection.identity() != nullptr) {
         Log::Warning("AddPlayer: connection " + std::to_string(connection.connectionId()) +
                      " already has a player");
         return false;
     }
-    connection.identity = identity;
+    connection.setIdentity(identity);
     return Spawn(player, &connection);
 }
 
@@ -328,11 +358,12 @@ void NetworkServer::ChangeScene(const std::string& sceneName) {
     }
     m_sceneName = sceneName;
     for (const auto& [id, connection] : m_connections) {
-        connection->isReady = false;
-        connection->observing.clear();
+        connection->setReady(false);
+        connection->ClearObserved();
         connection->Send(SceneMessage{sceneName, false});
     }
-    m_system.client().ExpectSceneFromLocalServer(sceneName);
+    // The host's own client learns of the switch before the scene loads, which it may do at once.
+    m_system.DeliverLocal();
     Engine::Get().scenes().LoadScene(sceneName);
 }
 
@@ -342,11 +373,11 @@ void NetworkServer::OnSceneLoaded(Scene& scene) {
     }
 }
 
-void NetworkServer::SetClientReady(NetworkConnection& connection) {
-    if (connection.isReady) {
+void NetworkServer::SetClientReady(ConnectionToClient& connection) {
+    if (connection.isReady()) {
         return;
     }
-    connection.isReady = true;
+    connection.setReady(true);
     for (const auto& [netId, ref] : m_spawned) {
         if (NetworkIdentity* identity = ref.get()) {
             SendSpawn(connection, *identity);
@@ -356,13 +387,13 @@ void NetworkServer::SetClientReady(NetworkConnection& connection) {
     clientReady.Invoke(connection);
 }
 
-void NetworkServer::OnAddPlayer(NetworkConnection& connection) {
-    if (!connection.isReady) {
+void NetworkServer::OnAddPlayer(ConnectionToClient& connection) {
+    if (!connection.isReady()) {
         Log::Error("AddPlayer from connection " + std::to_string(connection.connectionId()) +
                    " dropped: the client is not ready");
         return;
     }
-    if (connection.identity) {
+    if (connection.identity() != nullptr) {
         Log::Warning("AddPlayer from connection " + std::to_string(connection.connectionId()) +
                      " ignored: it already has a player");
         return;
@@ -370,36 +401,49 @@ void NetworkServer::OnAddPlayer(NetworkConnection& connection) {
     addPlayerRequested.Invoke(connection);
 }
 
-void NetworkServer::OnCommand(NetworkConnection& connection, const CommandMessage& message) {
-    const std::string from = " from connection " + std::to_string(connection.connectionId());
-    const RemoteCallInfo* call = RemoteCallRegistry::Find(message.functionHash);
-    if (call == nullptr || call->kind != RemoteCallKind::Command) {
-        Log::Error("Command dropped" + from + ": unknown command hash " +
-                   std::to_string(message.functionHash));
+void NetworkServer::ReceiveCall(ConnectionToClient& connection, const NetCall& call) {
+    const RemoteCallInfo* info = RemoteCallRegistry::Find(call.functionHash);
+    if (info == nullptr) {
+        connection.Reject("Command dropped from connection " + std::to_string(connection.connectionId()) +
+                          ": unknown command hash " + std::to_string(call.functionHash));
         return;
     }
-    NetworkIdentity* identity = FindSpawned(message.netId);
+    if (info->kind != RemoteCallKind::Command) {
+        connection.Reject("RPC " + info->callName + " called on server.");
+        return;
+    }
+    OnCommand(connection, call, *info);
+}
+
+void NetworkServer::OnCommand(ConnectionToClient& connection, const NetCall& call,
+                              const RemoteCallInfo& info) {
+    const std::string dropped = "Command " + info.callName + " dropped from connection " +
+                                std::to_string(connection.connectionId()) + ": ";
+    // A client switching scenes may still have sent commands for the scene it left.
+    if (!connection.isReady()) {
+        connection.LogError(dropped + "the connection is not ready");
+        return;
+    }
+    NetworkIdentity* identity = FindSpawned(call.netId);
+    // An object just destroyed or handed to another client: a command on its way may be late, not wrong.
     if (identity == nullptr) {
-        Log::Error("Command " + call->callName + " dropped" + from + ": unknown object id " +
-                   std::to_string(message.netId));
+        connection.LogError(dropped + "unknown object id " + std::to_string(call.netId));
         return;
     }
-    if (message.componentIndex >= identity->behaviours().size()) {
-        Log::Error("Command " + call->callName + " dropped" + from + ": object " +
-                   std::to_string(message.netId) + " has no component " +
-                   std::to_string(message.componentIndex));
+    if (call.componentIndex >= identity->behaviours().size()) {
+        connection.Reject(dropped + "object " + std::to_string(call.netId) + " has no component " +
+                          std::to_string(call.componentIndex));
         return;
     }
-    if (call->options.requiresOwnership && identity->m_owner != &connection) {
-        Log::Error("Command " + call->callName + " dropped" + from + ": it does not own object " +
-                   std::to_string(message.netId) + " (" + identity->gameObject().name() + ")");
+    if (info.options.requiresOwnership && identity->m_owner != &connection) {
+        connection.LogError(dropped + "it does not own object " + std::to_string(call.netId) + " (" +
+                            identity->gameObject().name() + ")");
         return;
     }
-    NetworkBehaviour& behaviour = *identity->behaviours()[message.componentIndex];
-    NetReader arguments(message.arguments);
-    if (!behaviour.InvokeCommand(*call, arguments, &connection)) {
-        Log::Error("Command " + call->callName + " dropped" + from +
-                   ": malformed arguments or wrong component");
+    NetworkBehaviour& behaviour = *identity->behaviours()[call.componentIndex];
+    NetReader arguments(call.arguments);
+    if (!behaviour.InvokeCommand(info, arguments, &connection, call.time)) {
+        connection.Reject(dropped + "malformed arguments or wrong component");
     }
 }
 

@@ -24,6 +24,10 @@ struct RemoteCallOptions {
     NetChannel channel = NetChannel::Reliable;
     // Rpcs only: false leaves out the owning client (for state that client produced itself).
     bool includeOwner = true;
+    // Rpcs only: on an object whose motion this peer shows a buffer's time late (a following transform
+    // synchroniser), the call runs when the motion of the moment it was made is shown, so a state
+    // change lands where the object was then. False runs it on arrival.
+    bool onTimeline = true;
 };
 
 struct RemoteCallInfo {

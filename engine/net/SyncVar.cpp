@@ -14,7 +14,7 @@ bool SyncVarBase::ReplicatesWrites() const {
 
 bool SyncVarBase::RunsHookOnWrite() const {
     const NetworkClient* client = NetworkClient::activeInstance();
-    return ReplicatesWrites() && client != nullptr && client->isLocal();
+    return ReplicatesWrites() && client != nullptr && client->sharesServerObjects();
 }
 
 } // namespace engine

@@ -82,7 +82,7 @@ public:
     void Write(NetWriter& writer) const override { WriteValue(writer, m_value); }
     bool ReadPending(NetReader& reader) override {
         m_pending = ReadValue<T>(reader);
-        return !reader.Failed();
+        return !reader.hasFailed();
     }
     void DiscardPending() override { m_pending.reset(); }
     void ApplyPending() override {

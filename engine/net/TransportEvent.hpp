@@ -1,8 +1,6 @@
 #pragma once
 // What a transport reports when it is serviced: a peer connected, a peer left (with the reason), or a
-// packet arrived on a channel. Connection ids are the transport's own, never reused within a run.
-
-#include "engine/net/NetMessage.hpp"
+// packet arrived. Connection ids are the transport's own, never reused within a run.
 
 #include <cstdint>
 #include <string_view>
@@ -18,6 +16,8 @@ enum class DisconnectReason : std::uint32_t {
     ServerFull = 2,
     VersionMismatch = 3,
     Kicked = 4,
+    // The peer sent more malformed messages than a peer of this game ever would.
+    Malformed = 5,
 };
 
 constexpr std::string_view DisconnectReasonText(DisconnectReason reason) {
@@ -32,6 +32,8 @@ constexpr std::string_view DisconnectReasonText(DisconnectReason reason) {
         return "protocol version mismatch";
     case DisconnectReason::Kicked:
         return "kicked";
+    case DisconnectReason::Malformed:
+        return "malformed messages";
     }
     return "unknown reason";
 }
@@ -41,7 +43,6 @@ struct TransportEvent {
 
     Type type = Type::Data;
     std::uint32_t connectionId = 0;
-    NetChannel channel = NetChannel::Reliable;
     std::vector<std::uint8_t> data;
     DisconnectReason reason = DisconnectReason::Lost;
 };

@@ -6,11 +6,11 @@
 
 namespace engine {
 namespace {
-// Larger than any discovery datagram; anything longer is cut and then fails to decode.
+// Larger than any discovery datagram; a longer one is dropped.
 constexpr std::size_t RECEIVE_BUFFER = 2048;
 } // namespace
 
-std::string UdpDatagram::SourceIp() const {
+std::string UdpDatagram::sourceIp() const {
     ENetAddress address{};
     address.host = host;
     char text[64] = {};
@@ -24,7 +24,7 @@ UdpSocket::~UdpSocket() {
 
 bool UdpSocket::Open(const std::string& bindHost, std::uint16_t port, bool allowBroadcast) {
     Close();
-    if (!m_library.Ready()) {
+    if (!m_library.isReady()) {
         return false;
     }
     ENetAddress address{};
@@ -58,7 +58,7 @@ void UdpSocket::Close() {
     }
 }
 
-std::uint16_t UdpSocket::LocalPort() const {
+std::uint16_t UdpSocket::localPort() const {
     ENetAddress address{};
     if (!m_open || enet_socket_get_address(m_socket, &address) != 0) {
         return 0;
@@ -66,24 +66,27 @@ std::uint16_t UdpSocket::LocalPort() const {
     return address.port;
 }
 
-std::optional<UdpDatagram> UdpSocket::Receive() {
-    if (!m_open) {
-        return std::nullopt;
-    }
+void UdpSocket::ReceiveAll(const std::function<void(const UdpDatagram&)>& handle, int limit) {
     std::array<std::uint8_t, RECEIVE_BUFFER> buffer{};
-    ENetBuffer view{};
-    view.data = buffer.data();
-    view.dataLength = buffer.size();
-    ENetAddress from{};
-    const int received = enet_socket_receive(m_socket, &from, &view, 1);
-    if (received <= 0) {
-        return std::nullopt;
+    for (int i = 0; m_open && i < limit; ++i) {
+        ENetBuffer view{};
+        view.data = buffer.data();
+        view.dataLength = buffer.size();
+        ENetAddress from{};
+        // 0: nothing waiting; below 0: a datagram longer than the buffer (or an error), read and gone.
+        const int received = enet_socket_receive(m_socket, &from, &view, 1);
+        if (received == 0) {
+            return;
+        }
+        if (received < 0) {
+            continue;
+        }
+        UdpDatagram datagram;
+        datagram.bytes.assign(buffer.begin(), buffer.begin() + received);
+        datagram.host = from.host;
+        datagram.port = from.port;
+        handle(datagram);
     }
-    UdpDatagram datagram;
-    datagram.bytes.assign(buffer.begin(), buffer.begin() + received);
-    datagram.host = from.host;
-    datagram.port = from.port;
-    return datagram;
 }
 
 bool UdpSocket::SendTo(std::uint32_t host, std::uint16_t port, std::span<const std::uint8_t> bytes) {

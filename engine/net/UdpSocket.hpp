@@ -4,7 +4,7 @@
 #include "engine/net/ENetLibrary.hpp"
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ struct UdpDatagram {
     std::uint32_t host = 0; // IPv4 address in network byte order
     std::uint16_t port = 0;
 
-    std::string SourceIp() const;
+    std::string sourceIp() const;
 };
 
 class UdpSocket {
@@ -29,11 +29,13 @@ public:
     // Binds to bindHost:port (port 0 picks a free one); false when that fails.
     bool Open(const std::string& bindHost, std::uint16_t port, bool allowBroadcast);
     void Close();
-    bool IsOpen() const { return m_open; }
-    std::uint16_t LocalPort() const;
+    bool isOpen() const { return m_open; }
+    std::uint16_t localPort() const;
 
-    // The next waiting datagram, or none when nothing is waiting.
-    std::optional<UdpDatagram> Receive();
+    // Reads every datagram waiting (at most `limit`) and hands each to `handle`. One longer than any
+    // packet of ours is read and dropped, and the reading goes on: a flood of them never leaves the
+    // datagrams behind them waiting.
+    void ReceiveAll(const std::function<void(const UdpDatagram&)>& handle, int limit = 1024);
     bool SendTo(const std::string& host, std::uint16_t port, std::span<const std::uint8_t> bytes);
     bool SendTo(std::uint32_t host, std::uint16_t port, std::span<const std::uint8_t> bytes);
 

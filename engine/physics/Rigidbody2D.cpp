@@ -159,6 +159,33 @@ float Rigidbody2D::rotation() const {
     return m_body != nullptr ? m_body->GetAngle() * Mathf::Rad2Deg : transform().rotation();
 }
 
+void Rigidbody2D::setPosition(Vector2 position) {
+    if (!AcceptFinite(IsFinite(position), *this, "a position")) {
+        return;
+    }
+    transform().setPosition({position.x, position.y, transform().position().z});
+    Teleport({position, rotation()});
+}
+
+void Rigidbody2D::setRotation(float degrees) {
+    if (!AcceptFinite(std::isfinite(degrees), *this, "a rotation")) {
+        return;
+    }
+    transform().setRotation(degrees);
+    Teleport({position(), degrees});
+}
+
+void Rigidbody2D::Teleport(const Pose& pose) {
+    if (m_body == nullptr) {
+        return;
+    }
+    m_body->SetTransform(ToB2(pose.position), pose.degrees * Mathf::Deg2Rad);
+    m_body->SetAwake(true);
+    PhysicsWorld::WakeContacts(*m_body);
+    m_previousPose = m_writtenPose = BodyPose();
+    m_syncedStamp = transform().changeStamp();
+}
+
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (m_body == nullptr || !m_simulated || !AcceptFinite(IsFinite(force), *this, "a force")) {
         return;

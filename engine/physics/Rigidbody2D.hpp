@@ -72,6 +72,10 @@ public:
     // The body's own pose (world units, degrees), which may lead the transform when interpolating.
     Vector2 position() const;
     float rotation() const;
+    // Teleports: the body and its transform are put there at once, without sweeping through what
+    // lies between, and an interpolating body starts again from there.
+    void setPosition(Vector2 position);
+    void setRotation(float degrees);
 
     // Ignored when the body does not exist or is not simulated.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -106,6 +110,8 @@ private:
     // unless game code moved the transform since.
     void Interpolate(float blend);
     void ShowPose(float blend);
+    // Puts the body at `pose` at once, its transform already moved there.
+    void Teleport(const Pose& pose);
     Pose BodyPose() const;
     void ApplyMass();
     void AttachCollider(Collider2D& collider);

@@ -51,6 +51,18 @@ struct ParticleBurst {
     float interval = 0.01f;
 };
 
+// How particles meet the colliders of the physics world: each frame a particle's move is a segment
+// cast against the layers of `collidesWith` (trigger colliders never count, nor a collider the move
+// starts inside). A particle that hits loses the fraction `lifetimeLoss` of its lifetime (1 ends it
+// there) and leaves the surface with its speed times `bounce`; every hit is reported to
+// `ParticleSystem::collided`.
+struct ParticleCollision {
+    // A layer mask; 0 keeps the particles out of the physics world.
+    int collidesWith = 0;
+    float bounce = 0.0f;
+    float lifetimeLoss = 1.0f;
+};
+
 // Where live particles are kept: in the emitter's local space, so they move, turn and mirror with it
 // (a flame on a torch), or in the world, so they stay where they were emitted and the emitter can move
 // on (dust left behind, a missile's trail).
@@ -89,6 +101,8 @@ struct ParticleSettings {
     float rateOverTime = 10.0f;
     std::vector<ParticleBurst> bursts;
     ParticleShape shape;
+
+    ParticleCollision collision;
 
     // Multiply the start size and start colour over each particle's life.
     ParticleCurve sizeOverLifetime;

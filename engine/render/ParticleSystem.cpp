@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -223,8 +224,54 @@ void ParticleSystem::MoveParticles(float deltaTime) {
         return particle.age >= particle.lifetime;
     });
     const Vector2 gravity = simulationGravity();
+    std::vector<Vector2> before;
+    if (m_settings.collision.collidesWith != 0) {
+        before.reserve(m_particles.size());
+        for (const Particle& particle : m_particles) {
+            before.push_back(particle.position);
+        }
+    }
     for (Particle& particle : m_particles) {
         Advance(particle, deltaTime, gravity);
+    }
+    if (!before.empty()) {
+        Collide(before);
+    }
+}
+
+void ParticleSystem::Collide(const std::vector<Vector2>& before) {
+    const ParticleCollision& collision = m_settings.collision;
+    const bool local = m_settings.simulationSpace == ParticleSpace::Local;
+    const Affine2D toWorld = local ? transform().localToWorld() : Affine2D{};
+    const Affine2D fromWorld = local ? transform().worldToLocal() : Affine2D{};
+    // A bounced particle starts this far off the surface, so its next move does not begin inside.
+    constexpr float SURFACE_GAP = 0.001f;
+    std::vector<RaycastHit2D> hits;
+    for (std::size_t i = 0; i < m_particles.size(); ++i) {
+        Particle& particle = m_particles[i];
+        const Vector2 from = toWorld.Apply(before[i]);
+        const Vector2 to = toWorld.Apply(particle.position);
+        if (from == to) {
+            continue;
+        }
+        const RaycastHit2D hit =
+            Physics2D::Linecast(from, to, collision.collidesWith, QueryFilter{false, false});
+        if (!hit) {
+            continue;
+        }
+        const Vector2 velocity = toWorld.ApplyVector(particle.velocity);
+        const Vector2 reflected =
+            (velocity - hit.normal * (2.0f * Vector2::Dot(velocity, hit.normal))) * collision.bounce;
+        particle.velocity = fromWorld.ApplyVector(reflected);
+        particle.position = fromWorld.Apply(hit.point + hit.normal * SURFACE_GAP);
+        particle.lifetime -= particle.lifetime * std::clamp(collision.lifetimeLoss, 0.0f, 1.0f);
+        hits.push_back(hit);
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    for (const RaycastHit2D& hit : hits) {
+        if (Collider2D* const collider = hit.collider.get()) {
+            collided.Invoke(ParticleHit{*collider, hit.point, hit.normal});
+        }
     }
 }
 

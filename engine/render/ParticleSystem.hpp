@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/render/ParticleSettings.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -8,6 +9,16 @@
 #include <vector>
 
 namespace engine {
+
+class Collider2D;
+
+// One particle meeting a collider (see `ParticleCollision`), in world units.
+struct ParticleHit {
+    Collider2D& collider;
+    Vector2 point;
+    // The surface normal at the hit, facing where the particle came from.
+    Vector2 normal;
+};
 
 // A particle system: an emitter that sends out short-lived textured quads (dust, puffs, sparks, blood)
 // and simulates them on game time, so a paused game freezes them.
@@ -24,6 +35,9 @@ namespace engine {
 // the first Emit of one that never played) by exactly one draw from the global engine::Random stream,
 // or from the fixed seed of the settings without touching that stream. The same seed and the same
 // frame times give the same particles on every machine.
+//
+// With collisions in the settings, particles hit the colliders of the physics world and every hit is
+// reported to `collided`, in the frame it happens.
 //
 // All particles of a system are drawn as one batch of quads under its sort key.
 class ParticleSystem : public Renderer {
@@ -42,6 +56,9 @@ public:
         float lifetime = 1.0f; // seconds
         float age = 0.0f;      // seconds
     };
+
+    // Raised for every particle that hits a collider, after the frame's particles have moved.
+    Event<const ParticleHit&> collided;
 
     ParticleSettings& settings() { return m_settings; }
     const ParticleSettings& settings() const { return m_settings; }
@@ -97,6 +114,9 @@ private:
     void EmitOne(const EmissionMoment& moment, const Affine2D& emitterToWorld);
     void MoveParticles(float deltaTime);
     void Advance(Particle& particle, float deltaTime, Vector2 gravity) const;
+    // Casts each particle's move from `before` (simulation space) against the colliders, bounces or
+    // ends the particles that hit and reports the hits.
+    void Collide(const std::vector<Vector2>& before);
     // The pull of gravity in the simulation space, units per second squared.
     Vector2 simulationGravity() const;
     void FinishIfDone();

@@ -126,6 +126,7 @@ void EventSystem::Step(int id, Vector2 position, bool pressed, bool released, bo
         pointer.pressed = hit.handler;
         Send(pointer.pressed, &PointerHandler::OnPointerDown, {id, position, position, delta});
     } else if (pointer.held && delta != Vector2::zero()) {
+        HandOverDrag(id, pointer);
         Send(pointer.pressed, &PointerHandler::OnDrag, {id, position, pointer.pressPosition, delta});
     }
     if (released && pointer.held) {
@@ -134,6 +135,33 @@ void EventSystem::Step(int id, Vector2 position, bool pressed, bool released, bo
     if (ends) {
         Hover(id, pointer, {});
         pointer.ended = true;
+    }
+}
+
+void EventSystem::HandOverDrag(int id, Pointer& pointer) {
+    const Component* pressed = pointer.pressed.get();
+    if (pressed == nullptr ||
+        Vector2::Distance(pointer.position, pointer.pressPosition) < PointerEventData::DRAG_THRESHOLD) {
+        return;
+    }
+    if (const auto* handler = dynamic_cast<const PointerHandler*>(pressed); handler->TakesOverDrags()) {
+        return;
+    }
+    for (const GameObject* object = pressed->gameObject().parent(); object != nullptr;
+         object = object->parent()) {
+        for (const auto& component : object->components()) {
+            const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+            if (handler != nullptr && component->isActiveAndEnabled() && handler->TakesOverDrags()) {
+                const PointerEventData data{id, pointer.position, pointer.pressPosition, {}};
+                Send(pointer.pressed, &PointerHandler::OnPointerUp, data);
+                pointer.pressed = component.get();
+                Send(pointer.pressed, &PointerHandler::OnPointerDown, data);
+                return;
+            }
+        }
+        if (object->GetComponent<Canvas>() != nullptr) {
+            return;
+        }
     }
 }
 

@@ -70,6 +70,8 @@ private:
 
     void Step(int id, Vector2 position, bool pressed, bool released, bool ends,
               const std::vector<Graphic*>& graphics);
+    // Passes a press that has become a drag to a scrolling handler above the pressed one.
+    void HandOverDrag(int id, Pointer& pointer);
     void ProcessMouse(const MouseInput& mouse, bool touching, const std::vector<Graphic*>& graphics);
     // Lifts a pointer that went away without lifting, and forgets it.
     void Drop(int id);

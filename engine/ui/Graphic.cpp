@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine::ui {
@@ -15,6 +16,9 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
     }
     const RectTransform* area = rectTransform();
     if (area == nullptr) {
+        return false;
+    }
+    if (const std::optional<Rect> clip = RectMask::ClipOf(*this); clip && !clip->Contains(screenPoint)) {
         return false;
     }
     const std::optional<Vector2> local = area->ScreenToLocalPoint(screenPoint);

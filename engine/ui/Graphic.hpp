@@ -6,7 +6,8 @@
 // A graphic catches pointers while `raycastTarget` is on (the default). Its hit area is its rectangle
 // grown by `hitPadding` (reference pixels on each side), so a small picture can have a larger touch
 // area; a separate hit area is a child object with a plain `Graphic` of any size. A graphic that catches
-// a pointer hides it from every graphic below it, whether or not anything handles its events.
+// a pointer hides it from every graphic below it, whether or not anything handles its events. Below a
+// `RectMask` it catches pointers only inside the mask.
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
@@ -34,6 +35,10 @@ public:
     // Whether a screen point, in pixels from the bottom-left corner, lies in the hit area of this
     // active, enabled pointer-catching graphic.
     bool HitTest(Vector2 screenPoint) const;
+    // Gets ready to draw at `canvasScale` before anything of the frame is drawn. A text lays itself out
+    // here: laying out may add glyphs to its font's atlas and so grow it, which would leave the
+    // texture coordinates of texts drawn before it in the same frame pointing at the wrong places.
+    virtual void PrepareDraw(float /*canvasScale*/) const {}
     // Adds the graphic's triangles in screen pixels (y up); `canvasScale` is screen pixels per
     // reference pixel.
     virtual void Draw(DrawList& drawList, SortKey key, float canvasScale) const;

@@ -12,6 +12,11 @@
 // Every pointer is its own: a handler may be entered and held by several fingers at once, and tells
 // them apart by `pointerId` (a touch's finger id, or MOUSE_POINTER_ID). Only active, enabled handlers
 // are called.
+//
+// A handler that scrolls (`TakesOverDrags`) takes over a press that began on a handler below it as
+// soon as the pointer has moved DRAG_THRESHOLD screen pixels: the first handler gets Up without a
+// Click, the scrolling one Down and the drags that follow. So a list scrolls from wherever a finger
+// drags it, and a row is only clicked by a tap.
 
 #include "engine/core/Vector2.hpp"
 
@@ -19,6 +24,8 @@ namespace engine::ui {
 
 struct PointerEventData {
     static constexpr int MOUSE_POINTER_ID = -1;
+    // Screen pixels a press moves before a scrolling handler above it takes it over.
+    static constexpr float DRAG_THRESHOLD = 10.0f;
 
     int pointerId = MOUSE_POINTER_ID;
     Vector2 position;      // screen pixels from the bottom-left corner
@@ -36,6 +43,7 @@ public:
     virtual void OnDrag(const PointerEventData& /*pointer*/) {}
     virtual void OnPointerUp(const PointerEventData& /*pointer*/) {}
     virtual void OnPointerClick(const PointerEventData& /*pointer*/) {}
+    virtual bool TakesOverDrags() const { return false; }
 };
 
 } // namespace engine::ui

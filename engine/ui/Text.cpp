@@ -59,15 +59,35 @@ const TextLayout* Text::Layout(int pixelSize) const {
     return &m_layout;
 }
 
+Vector2 Text::PreferredSize() const {
+    if (m_text.empty()) {
+        return {};
+    }
+    const std::shared_ptr<Font> font = FontLibrary::Get(m_fontFamily, m_fontSize);
+    if (!font) {
+        return {};
+    }
+    return TextLayout(*font, m_text, {m_alignment, LineAlignment(m_alignment), 1.0f}).size();
+}
+
+int Text::PixelSize(float canvasScale) const {
+    // Only the canvas scale decides the raster size, not animations of the transform, so a text that
+    // grows with its window keeps one glyph atlas.
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(m_fontSize) * canvasScale)));
+}
+
+void Text::PrepareDraw(float canvasScale) const {
+    if (!m_text.empty()) {
+        Layout(PixelSize(canvasScale));
+    }
+}
+
 void Text::Draw(DrawList& drawList, SortKey key, float canvasScale) const {
     const RectTransform* area = rectTransform();
     if (area == nullptr || m_text.empty()) {
         return;
     }
-    // Only the canvas scale decides the raster size, not animations of the transform, so a text that
-    // grows with its window keeps one glyph atlas.
-    const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(m_fontSize) * canvasScale)));
+    const int pixelSize = PixelSize(canvasScale);
     const TextLayout* layout = Layout(pixelSize);
     if (layout == nullptr) {
         return;

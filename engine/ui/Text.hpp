@@ -30,9 +30,16 @@ public:
     const std::string& fontFamily() const { return m_fontFamily; }
     void setFontFamily(std::string family);
 
+    // The box the text needs at its font size, in reference pixels: what a label must be given so the
+    // text fits. Zero for an empty text or a font that cannot be loaded.
+    Vector2 PreferredSize() const;
+
+    void PrepareDraw(float canvasScale) const override;
     void Draw(DrawList& drawList, SortKey key, float canvasScale) const override;
 
 private:
+    // The raster size of the glyphs on a canvas of that scale.
+    int PixelSize(float canvasScale) const;
     // The layout at `pixelSize` font pixels, rebuilt when anything it depends on changed.
     const TextLayout* Layout(int pixelSize) const;
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectMask.hpp"
 
 #include <algorithm>
 
@@ -26,15 +27,29 @@ void UiSystem::BeginFrame() {
 
 void UiSystem::DrawScreenPass(RenderDevice& device) {
     m_drawList.Clear();
-    int order = 0;
+    m_drawn.clear();
     for (Canvas* canvas : Canvas::InDrawingOrder()) {
         canvas->UpdateLayout(); // the frame's animations have moved things since the frame start
         m_graphics.clear();
         canvas->CollectGraphics(m_graphics);
-        const float scale = canvas->scaleFactor();
         for (const Graphic* graphic : m_graphics) {
-            // One order per graphic keeps the hierarchy's order through the draw list's sorting.
-            graphic->Draw(m_drawList, SortKey{0, order++, 0.0f}, scale);
+            m_drawn.push_back({graphic, canvas->scaleFactor()});
+        }
+    }
+    // Every text is laid out before anything is drawn, so no glyph atlas grows under drawn text.
+    for (const auto& [graphic, scale] : m_drawn) {
+        graphic->PrepareDraw(scale);
+    }
+    int order = 0;
+    for (const auto& [graphic, scale] : m_drawn) {
+        // One order per graphic keeps the hierarchy's order through the draw list's sorting.
+        const SortKey key{0, order++, 0.0f};
+        if (const std::optional<Rect> clip = RectMask::ClipOf(*graphic)) {
+            m_clipped.Clear();
+            graphic->Draw(m_clipped, key, scale);
+            RectMask::AppendClipped(m_clipped, *clip, key, m_drawList);
+        } else {
+            graphic->Draw(m_drawList, key, scale);
         }
     }
     // Screen pixels have y up; the device's target pixels have it down.

@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/EventSystem.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,11 @@ public:
 private:
     EventSystem m_events;
     std::vector<Graphic*> m_graphics; // the frame's, reused
+    // The frame's graphics in drawing order with their canvas's scale, reused.
+    std::vector<std::pair<const Graphic*, float>> m_drawn;
     DrawList m_drawList;
+    // What one graphic below a mask draws, before it is cut to the mask.
+    DrawList m_clipped;
     Subscription m_screenPass;
 };
 

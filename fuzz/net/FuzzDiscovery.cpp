@@ -23,7 +23,7 @@ std::vector<std::uint8_t> Datagram(const engine::DiscoverySettings& settings, bo
         }
         header.WriteVarUInt(settings.protocolVersion);
     }
-    std::vector<std::uint8_t> bytes(header.Bytes().begin(), header.Bytes().end());
+    std::vector<std::uint8_t> bytes(header.bytes().begin(), header.bytes().end());
     bytes.insert(bytes.end(), rest.begin(), rest.end());
     return bytes;
 }

@@ -1,29 +1,13 @@
 #include "game/effects/DeathParticles.hpp"
 
+#include "game/effects/ParticleBursts.hpp"
+
 #include "engine/render/Sprite.hpp"
 
-engine::ParticleSettings DeathParticles::Burst(int count, engine::ParticleRange lifetime,
-                                               engine::ParticleRange speed, engine::ParticleRange size,
-                                               engine::ParticleColorRange color) {
-    engine::ParticleSettings settings;
-    // Emission is over after one short cycle, so the next death can start a new burst right away.
-    settings.duration = 0.1f;
-    settings.looping = false;
-    settings.playOnAwake = false;
-    settings.rateOverTime = 0.0f;
-    settings.bursts = {engine::ParticleBurst{0.0f, count, 1, 0.01f}};
-    settings.simulationSpace = engine::ParticleSpace::World;
-    settings.startLifetime = lifetime;
-    settings.startSpeed = speed;
-    settings.startSize = size;
-    settings.startColor = color;
-    settings.startRotation = {0.0f, 360.0f};
-    return settings;
-}
-
 engine::ParticleSettings DeathParticles::NoBlood() {
-    engine::ParticleSettings settings = Burst(22, {0.5f, 0.75f}, {3.0f, 5.0f}, {0.55f, 0.9f},
-                                              {engine::Color::white(), engine::Color::FromHex("#FFF1C2")});
+    engine::ParticleSettings settings =
+        ParticleBursts::WorldBurst(22, {0.5f, 0.75f}, {3.0f, 5.0f}, {0.55f, 0.9f},
+                                   {engine::Color::white(), engine::Color::FromHex("#FFF1C2")});
     settings.drag = 6.0f;
     settings.gravityModifier = -0.08f;
     settings.shape = {engine::ParticleShape::Type::Circle, 0.2f};
@@ -35,8 +19,8 @@ engine::ParticleSettings DeathParticles::NoBlood() {
 
 engine::ParticleSettings DeathParticles::Blood() {
     engine::ParticleSettings settings =
-        Burst(26, {0.55f, 0.9f}, {4.0f, 8.5f}, {0.12f, 0.3f},
-              {engine::Color::FromHex("#F2475A"), engine::Color::FromHex("#C42540")});
+        ParticleBursts::WorldBurst(26, {0.55f, 0.9f}, {4.0f, 8.5f}, {0.12f, 0.3f},
+                                   {engine::Color::FromHex("#F2475A"), engine::Color::FromHex("#C42540")});
     // Flung up within 70 degrees of straight up, then falling hard.
     settings.shape = {engine::ParticleShape::Type::Cone, 0.15f, 70.0f};
     settings.gravityModifier = 1.6f;

@@ -14,11 +14,4 @@ public:
 
     static engine::ParticleSettings NoBlood();
     static engine::ParticleSettings Blood();
-
-private:
-    // A one-shot burst of `count` world-space particles that plays only when asked, with what each
-    // particle gets at birth.
-    static engine::ParticleSettings Burst(int count, engine::ParticleRange lifetime,
-                                          engine::ParticleRange speed, engine::ParticleRange size,
-                                          engine::ParticleColorRange color);
 };

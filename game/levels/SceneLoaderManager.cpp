@@ -1,6 +1,10 @@
 #include "game/levels/SceneLoaderManager.hpp"
 
+#include "game/network/ZetNetworkManager.hpp"
+
 #include "engine/core/Engine.hpp"
+#include "engine/net/NetworkClient.hpp"
+#include "engine/net/NetworkServer.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +14,21 @@ void SceneLoaderManager::Start() {
 
 engine::Routine SceneLoaderManager::Load() {
     co_await engine::WaitForSeconds{0.25f};
+    // A client still joining follows its host: the host's welcome loads the host's scene.
+    while (Joining()) {
+        co_await engine::NextFrame{};
+    }
+    // The server moves everybody itself, so server and clients agree on the scene and players are
+    // made there.
+    if (Network::ZetNetworkManager* manager = Network::ZetNetworkManager::Instance();
+        manager != nullptr && engine::NetworkServer::active()) {
+        manager->ServerChangeScene(m_loadingScene);
+        co_return;
+    }
+    if (const engine::NetworkClient* client = engine::NetworkClient::activeInstance();
+        client != nullptr && client->isConnected()) {
+        co_return;
+    }
     engine::SceneManager& scenes = engine::Engine::Get().scenes();
     const auto inProgress = scenes.currentLoad();
     m_load = inProgress && !inProgress->isDone() ? inProgress : scenes.LoadSceneAsync(m_loadingScene);
@@ -23,6 +42,11 @@ engine::Routine SceneLoaderManager::Load() {
         }
         co_await engine::NextFrame{};
     }
+}
+
+bool SceneLoaderManager::Joining() {
+    const engine::NetworkClient* client = engine::NetworkClient::activeInstance();
+    return client != nullptr && !client->isConnected() && !engine::NetworkServer::active();
 }
 
 void SceneLoaderManager::Describe(nlohmann::json& out) const {

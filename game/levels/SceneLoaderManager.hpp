@@ -1,6 +1,8 @@
 #pragma once
-// The loader scene's manager: a moment after the scene starts it loads the first real scene in
-// the background, showing the load's progress on a bar.
+// The loader scene's manager: a moment after the scene starts it opens the first real scene: through
+// the server's scene switch when this device runs the server, not at all on a client joining a host
+// (the host's scene comes with its welcome), otherwise in the background, showing the load's progress
+// on a bar.
 
 #include "engine/core/AsyncOperation.hpp"
 #include "engine/core/Component.hpp"
@@ -20,6 +22,8 @@ public:
 
 private:
     engine::Routine Load();
+    // This device's client is joining a host and has not been let in yet.
+    static bool Joining();
 
     std::shared_ptr<engine::AsyncOperation> m_load;
 };

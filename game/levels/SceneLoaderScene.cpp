@@ -44,6 +44,4 @@ void BuildSceneLoader(engine::Scene& /*scene*/) {
 
     auto& manager = engine::GameObject::Create("SceneLoaderManager").AddComponent<SceneLoaderManager>();
     manager.m_loadingSlider = &progress;
-    // Until the home screen exists, the loader opens the player playground.
-    manager.m_loadingScene = "PlayerPlayground";
 }

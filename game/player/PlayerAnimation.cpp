@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "game/core/utils/ComponentExtensions.hpp"
 #include "game/player/Player.hpp"
+#include "game/world/hands/Hands.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -67,6 +68,9 @@ void PlayerAnimation::Start() {
     m_stateListener = player->OnStateChanged.Add(
         [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); });
     m_directionListener = player->OnDirectionChanged.Add([this](int dir) { OnDirectionChanged(dir); });
+    if (Hands* const hands = GetComponent<Hands>()) {
+        m_handsListener = hands->OnHandsChanged.Add([this](bool hasItem) { OnHandsChanged(hasItem); });
+    }
 }
 
 void PlayerAnimation::OnStateChanged(PlayerState last, PlayerState next) {

@@ -49,6 +49,7 @@ public:
     void OnHandsChanged(bool hasItem);
 
     int direction() const { return m_direction; }
+    bool hasItem() const { return m_hasItem; }
     Kelp::PlayerState lastState() const { return m_lastState; }
     Kelp::PlayerState nextState() const { return m_nextState; }
 
@@ -70,4 +71,5 @@ private:
     Kelp::PlayerState m_nextState = Kelp::PlayerState::None;
     engine::Subscription m_stateListener;
     engine::Subscription m_directionListener;
+    engine::Subscription m_handsListener;
 };

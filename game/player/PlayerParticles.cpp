@@ -6,6 +6,7 @@
 #include "game/core/utils/ComponentExtensions.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/player/Player.hpp"
+#include "game/world/health/Health.hpp"
 
 using Kelp::PlayerState;
 
@@ -17,6 +18,9 @@ void PlayerParticles::Start() {
     if (Kelp::Player* const player = m_player.get()) {
         m_stateListener = player->OnStateChanged.Add(
             [this](PlayerState last, PlayerState next) { OnStateChanged(last, next); });
+    }
+    if (Health* const health = GetComponent<Health>()) {
+        m_diedListener = health->Died.Add([this] { OnDie(); });
     }
 }
 
@@ -50,5 +54,7 @@ void PlayerParticles::OnStateChanged(PlayerState last, PlayerState next) {
 void PlayerParticles::OnDie() {
     if (SceneEffects* const effects = SceneEffects::SceneInstance()) {
         effects->PlayBlood(transform().position());
+        engine::EventRecorder::Record("feedback",
+                                      {{"event", "death"}, {"netId", m_player ? m_player->netId() : 0}});
     }
 }

@@ -39,4 +39,5 @@ public:
 private:
     engine::Ref<Kelp::Player> m_player;
     engine::Subscription m_stateListener;
+    engine::Subscription m_diedListener;
 };

@@ -5,21 +5,21 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/net/NetworkIdentity.hpp"
-#include "engine/net/NetworkTransform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/LayerMask.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "game/network/ZetNetworkRigidbodyUnreliable2D.hpp"
 #include "game/player/Controller2D.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerAnimation.hpp"
-#include "game/player/PlayerBodyFollower.hpp"
+#include "game/player/PlayerHealth.hpp"
+#include "game/player/PlayerHitFlash.hpp"
 #include "game/player/PlayerInput.hpp"
 #include "game/player/PlayerParticles.hpp"
 #include "game/player/PlayerPuffs.hpp"
 #include "game/player/PlayerSounds.hpp"
+#include "game/world/hands/Hands.hpp"
 
 #include <array>
 #include <string>
@@ -38,6 +38,10 @@ constexpr float SKELETON_SCALE = 1.3f;
 // Puffs behind the character, the character over the level.
 constexpr int PUFF_SORTING_ORDER = 9;
 constexpr int PLAYER_SORTING_ORDER = 10;
+// A player takes this much damage: three blasts, or the spikes at once.
+constexpr int MAX_HEALTH = 3;
+// Reach of the hands around the carry point, world units: items on the floor in front of the feet.
+constexpr float HANDS_RADIUS = 0.55f;
 // The look a new player wears until its owner's skin arrives.
 constexpr std::array<std::string_view, 3> DEFAULT_LOOK = {"head_kid", "body_shirt", "legs_sneakers"};
 
@@ -67,6 +71,16 @@ engine::ParticleSystem& AddPuff(engine::GameObject& character, const char* name,
     return particles;
 }
 
+// The hands' carry point sits in the mirrored character, so a carried item faces the way it does.
+void AddHands(engine::GameObject& root, engine::GameObject& character) {
+    engine::GameObject& carry = engine::GameObject::Create("Carry", &character.transform());
+    auto& hands = root.AddComponent<Hands>();
+    hands.m_content = carry.transform();
+    hands.m_boneName = "carry";
+    hands.m_radius = HANDS_RADIUS;
+    hands.m_itemMask = 1 << ITEM_LAYER;
+}
+
 void AddFeedback(engine::GameObject& root) {
     // The animation mirrors the character by facing; it comes before the objects that draw and emit,
     // so they update mirrored in the frame the direction changes.
@@ -74,6 +88,7 @@ void AddFeedback(engine::GameObject& root) {
     engine::GameObject& character = engine::GameObject::Create("Character", &root.transform());
     animation.m_character = character.transform();
     AddSkeleton(character);
+    AddHands(root, character);
 
     auto& particles = root.AddComponent<PlayerParticles>();
     particles.m_groundParticle = AddPuff(character, "Dust", PlayerPuffs::Dust(), {0.0f, FEET + 0.05f}, 0.0f);
@@ -89,6 +104,9 @@ void AddFeedback(engine::GameObject& root) {
     sounds.m_step = engine::AudioSystem::Clip("step");
     sounds.m_jump = engine::AudioSystem::Clip("jump");
     sounds.m_soundSource = source;
+    auto& flash = root.AddComponent<PlayerHitFlash>();
+    flash.m_hitSound = engine::AudioSystem::Clip("hit");
+    flash.m_soundSource = source;
 }
 
 void TunePlayer(Kelp::Player& player) {
@@ -100,15 +118,14 @@ void TunePlayer(Kelp::Player& player) {
 } // namespace
 
 void RegisterPlayerTemplate() {
-    engine::LayerMask::SetLayerName(GROUND_LAYER, "Ground");
-    engine::LayerMask::SetLayerName(PLAYER_LAYER, "Player");
+    NameGameLayers();
     engine::Resources::RegisterTemplate(std::string(PLAYER_TEMPLATE), BuildPlayer);
 }
 
 void BuildPlayer(engine::GameObject& root) {
     root.setLayer(PLAYER_LAYER);
     root.setTag("Player");
-    engine::Physics2D::IgnoreLayerCollision(PLAYER_LAYER, PLAYER_LAYER);
+    NameGameLayers();
 
     root.AddComponent<engine::NetworkIdentity>();
     auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -119,14 +136,14 @@ void BuildPlayer(engine::GameObject& root) {
     box.setSize(BODY_SIZE);
     // The movement sets the speed along floors and walls itself; friction would only eat into it.
     box.setFriction(0.0f);
-    auto& sync = root.AddComponent<engine::NetworkTransform>();
-    sync.m_syncDirection = engine::SyncDirection::ClientToServer;
-    root.AddComponent<PlayerBodyFollower>();
+    root.AddComponent<ZetNetworkRigidbodyUnreliable2D>().m_syncDirection =
+        engine::SyncDirection::ClientToServer;
 
     // The sensor probes before the movement reads its flags in the same physics step.
     auto& controller = root.AddComponent<Controller2D>();
     controller.m_collisionMask = 1 << GROUND_LAYER;
     TunePlayer(root.AddComponent<Kelp::Player>());
+    root.AddComponent<PlayerHealth>().m_maxValue = MAX_HEALTH;
     root.AddComponent<Kelp::PlayerInput>();
     AddFeedback(root);
 }

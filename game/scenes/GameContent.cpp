@@ -4,20 +4,37 @@
 #include "game/core/data/Context.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/effects/SceneEffects.hpp"
+#include "game/levels/LevelScenes.hpp"
+#include "game/levels/LevelStage.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
 #include "game/levels/SceneLoaderScene.hpp"
+#include "game/network/ZetNetworkContext.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/scenes/SceneBuilders.hpp"
+#include "game/ui/dialogs/DialogSystem.hpp"
+#include "game/world/WorldTemplates.hpp"
+#include "game/world/mechanisms/Exit.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();
     engine::SceneManager::Register("SceneLoader", BuildSceneLoader);
+    engine::SceneManager::Register(std::string(Scenes::HOME), BuildHome);
+    engine::SceneManager::Register(std::string(Scenes::GAME), BuildGame);
+    engine::SceneManager::Register(std::string(Scenes::POST_LEVEL), BuildPostLevel);
+    engine::SceneManager::Register(std::string(Scenes::GENERATOR), BuildGenerator);
+    engine::SceneManager::Register(std::string(Scenes::MAP_EDITOR), BuildMapEditor);
+    engine::SceneManager::Register(std::string(Scenes::MAP_TEST), BuildMapTest);
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
-    engine::SceneManager::Register(std::string(Scenes::GENERATOR), BuildGeneratorScene);
+    engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
+    engine::SceneManager::Register(std::string(GENERATOR_PLAYGROUND_SCENE), BuildGeneratorScene);
     RegisterPlayerTemplate();
+    RegisterWorldTemplates();
     SceneEffects::RegisterTemplate();
-    RegisterGeneratorTemplates();
+    DialogSystem::RegisterTemplates();
+    LevelStage::RegisterTemplates();
+    Exit::RegisterTemplate();
+    Network::ZetNetworkContext::RegisterTemplate();
 }
 
 std::string_view StartSceneName() {

@@ -1,39 +1,19 @@
 // A tile-layer map for trying the player's movement: a floor with steps, a ledge three tiles up, a
 // higher one that takes a double jump, a gap to clear from a ledge's edge (where the grace time after
-// leaving the ground helps), a shaft three tiles wide to climb by wall jumps, and a ceiling over all.
-// Pale hills drift slowly far behind, the ground casts a drop shadow, and the scene's effects
-// (death puffs, the level root) are at hand. The player is made by the network manager when this
-// peer's client asks for it; the play camera follows the local player inside the map, close enough
-// to show the character as a phone does, and the touch controls are drawn over it all.
+// leaving the ground helps), a shaft three tiles wide to climb by wall jumps, and a ceiling over all,
+// in the playgrounds' frame (hills behind, the scene's effects, the play camera, the touch controls).
 
-#include "engine/core/GameObject.hpp"
-#include "engine/core/Resources.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/net/NetworkStartPosition.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/tilemap/TileLayer.hpp"
-#include "engine/tilemap/TileLayerGroup.hpp"
-#include "engine/tilemap/TileSet.hpp"
-#include "game/camera/PlayCamera.hpp"
-#include "game/effects/ParallaxNoise.hpp"
-#include "game/effects/SceneEffects.hpp"
-#include "game/effects/TilemapShadow.hpp"
-#include "game/network/PlayerSpawnRequest.hpp"
-#include "game/player/PlayerTemplate.hpp"
+#include "game/scenes/PlaygroundLevel.hpp"
 #include "game/scenes/SceneBuilders.hpp"
-#include "game/ui/hud/TouchControls.hpp"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace {
 
-// Top row first; one character per cell of one world unit, x from 0 and y from 0 at the floor. The
-// rows under the floor are only there to be seen below the course. '#' solid ground, 'b' bricks
-// behind the play area.
-constexpr int ROWS_UNDER_FLOOR = 4;
-constexpr std::array<std::string_view, 23> MAP = {
+// '#' solid ground, 'b' bricks behind the play area.
+constexpr std::array<std::string_view, 23> PLAYER_PLAYGROUND_MAP = {
     "########################################", // 18 ceiling
     "#......................................#", // 17
     "#......................................#", // 16
@@ -59,88 +39,8 @@ constexpr std::array<std::string_view, 23> MAP = {
     "########################################", // -4
 };
 
-constexpr engine::Vector2 START{2.5f, 1.7f};
-// The map's cells, world units by centre and size.
-constexpr CameraBounds::Rect MAP_BOUNDS{20.0f, 7.5f, 40.0f, 23.0f};
-// Half the view's height: about 60 pixels a cell on a 720-pixel screen.
-constexpr float VIEW_HALF_HEIGHT = 6.0f;
-constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
-constexpr engine::Color BRICK_TINT{0.75f, 0.8f, 0.9f, 1.0f};
-// Far hills: ground tiles seen through the sky (half transparent), moving slower than the camera.
-constexpr engine::Color HILLS_TINT{0.8f, 0.92f, 1.0f, 0.4f};
-constexpr engine::Vector2 HILLS_PARALLAX{0.5f, 0.7f};
-
-void Paint(engine::TileLayer& layer, const engine::TileSet& tiles, char mark, std::string_view brush) {
-    const engine::TileBrush* const found = tiles.FindBrush(brush);
-    if (found == nullptr) {
-        return;
-    }
-    for (std::size_t row = 0; row < MAP.size(); ++row) {
-        const int y = static_cast<int>(MAP.size() - 1 - row) - ROWS_UNDER_FLOOR;
-        for (std::size_t x = 0; x < MAP[row].size(); ++x) {
-            if (MAP[row][x] == mark) {
-                layer.SetTile(static_cast<int>(x), y, engine::TileData::Brush(found->id()));
-            }
-        }
-    }
-}
-
-// A rolling line of hills below `top`, wider than the map so the slower layer never shows its end.
-void PaintHills(engine::TileLayer& layer, const engine::TileSet& tiles) {
-    const engine::TileBrush* const ground = tiles.FindBrush("Ground");
-    if (ground == nullptr) {
-        return;
-    }
-    for (int x = -20; x < 60; ++x) {
-        const float wave =
-            3.0f + 2.0f * std::sin(static_cast<float>(x) * 0.31f) + std::sin(static_cast<float>(x) * 0.83f);
-        for (int y = -ROWS_UNDER_FLOOR; y < static_cast<int>(wave) + 1; ++y) {
-            layer.SetTile(x, y, engine::TileData::Brush(ground->id()));
-        }
-    }
-}
-
-void BuildMap() {
-    const auto tiles = engine::TileSet::Load("art/tiles/tileset");
-    if (!tiles) {
-        return;
-    }
-    auto& group = engine::GameObject::Create("Map").AddComponent<engine::TileLayerGroup>();
-    engine::TileLayer& hills = group.AddLayer("Hills", tiles);
-    hills.setSortingOrder(-2);
-    hills.setTint(HILLS_TINT);
-    hills.setParallaxFactor(HILLS_PARALLAX);
-    PaintHills(hills, *tiles);
-    hills.gameObject().AddComponent<ParallaxNoise>().m_noiseFactor = 0.6f;
-    engine::TileLayer& bricks = group.AddLayer("Background", tiles);
-    bricks.setSortingOrder(-1);
-    bricks.setTint(BRICK_TINT);
-    Paint(bricks, *tiles, 'b', "Bricks");
-    engine::TileLayer& ground = group.AddLayer("Ground", tiles);
-    ground.gameObject().setLayer(GROUND_LAYER);
-    ground.setSolid(true);
-    Paint(ground, *tiles, '#', "Ground");
-    ground.gameObject().AddComponent<TilemapShadow>();
-    group.RebuildAll();
-}
-
 } // namespace
 
 void BuildPlayerPlayground(engine::Scene& /*scene*/) {
-    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
-    camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
-    camera.transform().setPosition({START.x, START.y + PlayCamera::LOOK_UP, -10.0f});
-    auto& view = camera.AddComponent<engine::Camera>();
-    view.setBackgroundColor(SKY);
-    view.setOrthographicSize(VIEW_HALF_HEIGHT);
-    PlayCamera::Add(view, MAP_BOUNDS);
-
-    BuildMap();
-    engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
-
-    engine::GameObject& start = engine::GameObject::Create("Player Start");
-    start.transform().setPosition(START);
-    start.AddComponent<engine::NetworkStartPosition>();
-    engine::GameObject::Create("Player Request").AddComponent<PlayerSpawnRequest>();
-    BuildTouchControls();
+    BuildPlaygroundLevel({PLAYER_PLAYGROUND_MAP, 4, {20.0f, 7.5f, 40.0f, 23.0f}, {2.5f, 1.7f}});
 }

@@ -4,12 +4,12 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "game/core/utils/CreateSpriteObject.hpp"
+#include "game/core/utils/Palette.hpp"
 #include "game/scenes/PlaygroundSpawner.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 
 namespace {
 
-constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
 constexpr engine::Color INK{0.114f, 0.149f, 0.231f, 1.0f};
 
 // A static block: a sprite with a box collider of the same size.
@@ -29,7 +29,7 @@ void BuildPlayground(engine::Scene& /*scene*/) {
     camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
     camera.transform().setPosition({0.0f, 2.0f, -10.0f});
     auto& view = camera.AddComponent<engine::Camera>();
-    view.setBackgroundColor(SKY);
+    view.setBackgroundColor(Palette::SKY);
     view.setOrthographicSize(9.0f);
 
     CreateSpriteObject("Sky", "playground/sky", {0.0f, 2.0f}, {36.0f, 20.0f}, engine::Color::white(), -100);

@@ -8,3 +8,4 @@ class Scene;
 
 void BuildPlayground(engine::Scene& scene);
 void BuildPlayerPlayground(engine::Scene& scene);
+void BuildWorldPlayground(engine::Scene& scene);

@@ -184,6 +184,7 @@ TEST_F(Runner, BadCommandLinesGiveAClearErrorAndANonZeroExit) {
         {run + "--delta 0", "not in range"},
         {run + "--delta -0.5", "not in range"},
         {run + "--screenshot " + (m_folder / "file" / "shot.png").string(), "Cannot write the screenshot"},
+        {"--headless --frames 5 --level 42", "Unknown level 42. Known levels: 0, 1"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(Zet(c.arguments), 0) << c.arguments;

@@ -20,15 +20,17 @@ folder; the build bakes the SVGs to PNG.
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from inkshapes import INK, OUTLINE, circle, ellipse, ink, line, path, rect, svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKELETON_FILE = os.path.join(HERE, "..", "..", "skeletons", "player.json")
 CATALOGUE_FILE = os.path.join(HERE, "..", "..", "catalogues", "skins.json")
 
 PPU = 256  # image pixels per world unit
-OUTLINE = 6
 
-INK = "#1d263b"
 SKIN = "#ffd3a8"
 SKIN_SHADE = "#f0b183"
 BLUSH = "#ff9a8a"
@@ -60,41 +62,6 @@ PINK = "#ff7fae"
 BACK_TINT = "#c2c7d4"  # far limbs, a step darker
 
 # ---------------------------------------------------------------- drawing helpers
-
-
-def svg(width, height, body):
-    return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="0 0 {width} {height}">\n{body}</svg>\n'
-    )
-
-
-def ink(width=OUTLINE):
-    return f' stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def path(d, fill, outlined=True, width=OUTLINE):
-    return f'  <path d="{d}" fill="{fill}"{ink(width) if outlined else ""}/>\n'
-
-
-def line(d, width=OUTLINE, colour=INK, opacity=1.0):
-    fade = f' stroke-opacity="{opacity}"' if opacity < 1.0 else ""
-    return (
-        f'  <path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}"{fade} '
-        f'stroke-linecap="round" stroke-linejoin="round"/>\n'
-    )
-
-
-def ellipse(cx, cy, rx, ry, fill, outlined=True):
-    return f'  <ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{ink() if outlined else ""}/>\n'
-
-
-def circle(cx, cy, r, fill, outlined=True):
-    return f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{ink() if outlined else ""}/>\n'
-
-
-def rect(x, y, w, h, rx, fill, outlined=True, width=OUTLINE):
-    return f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{ink(width) if outlined else ""}/>\n'
 
 
 def clipped(clip_id, clip_d, body):

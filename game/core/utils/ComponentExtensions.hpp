@@ -27,6 +27,6 @@ public:
         return found;
     }
 
-private:
+    // The error of a required companion of that type missing on the component's object.
     static void ReportMissing(std::string_view typeName, const engine::Component& component);
 };

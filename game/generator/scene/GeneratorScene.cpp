@@ -2,14 +2,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
-#include "engine/net/NetworkStartPosition.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "game/camera/PlayCamera.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/generator/scene/GeneratedMap.hpp"
 #include "game/generator/scene/OptimizationCore.hpp"
-#include "game/network/PlayerSpawnRequest.hpp"
 #include "game/ui/hud/TouchControls.hpp"
 
 namespace {
@@ -17,8 +15,6 @@ namespace {
 // Half the view's height: about 60 pixels a cell on a 720-pixel screen, as in the hand-made levels.
 constexpr float VIEW_HALF_HEIGHT = 6.0f;
 constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
-// World units from the middle of the start cell to where a new player's body is centred.
-constexpr float START_ABOVE_CELL_MIDDLE = 0.16f;
 
 struct LevelRequest {
     int complexity = 1;
@@ -55,16 +51,5 @@ void BuildGeneratorScene(engine::Scene& /*scene*/) {
     generated.m_cameraBounds = camera.GetComponent<CameraBounds>();
 
     engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
-    engine::GameObject::Create("Player Request").AddComponent<PlayerSpawnRequest>();
     BuildTouchControls();
-}
-
-void RegisterGeneratorTemplates() {
-    engine::Resources::RegisterTemplate(std::string(PLAYER_START_TEMPLATE), [](engine::GameObject& root) {
-        // The tile's object sits at the middle of its cell; players are made standing on the cell's
-        // bottom: their body's centre half their height (0.65) and a hair above it.
-        engine::GameObject& start = engine::GameObject::Create("Start", &root.transform());
-        start.transform().setLocalPosition({0.0f, START_ABOVE_CELL_MIDDLE, 0.0f});
-        start.AddComponent<engine::NetworkStartPosition>();
-    });
 }

@@ -11,7 +11,9 @@ class Scene;
 // The object template of the level's start, carried by the start tiles: where players are made.
 inline constexpr std::string_view PLAYER_START_TEMPLATE = "PlayerStart";
 
+// The scene that plays the generated level set by SetNextGeneratedLevel, started by `zet --generate`.
+inline constexpr std::string_view GENERATOR_PLAYGROUND_SCENE = "GeneratorPlayground";
+
 // The level the next generator scene builds.
 void SetNextGeneratedLevel(int complexity, int seed);
 void BuildGeneratorScene(engine::Scene& scene);
-void RegisterGeneratorTemplates();

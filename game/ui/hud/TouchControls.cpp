@@ -38,12 +38,14 @@ constexpr ControlLayout LEFT{
 constexpr ControlLayout RIGHT{
     "Right", "ui/touch_right", {315.0f, 120.0f}, 150.0f, {20.0f, 50.0f, 120.0f, 105.0f}};
 
-// Jump in the corner under the thumb, hands beside it, use above them.
+// Jump in the corner under the thumb, hands beside it, use above them. Jump's and hands' areas reach
+// up to the group's top, so while the use button is hidden a thumb above either still presses it;
+// the use button, drawn over them, takes its own area while it shows. Hands reach the jump picture.
 constexpr Vector2 ACTION_GROUP{460.0f, 380.0f};
 constexpr ControlLayout JUMP{
-    "Jump", "ui/touch_jump", {345.0f, 125.0f}, 170.0f, {10.0f, 115.0f, 125.0f, 20.0f}};
+    "Jump", "ui/touch_jump", {345.0f, 125.0f}, 170.0f, {10.0f, 115.0f, 125.0f, 190.0f}};
 constexpr ControlLayout HANDS{
-    "Hands", "ui/touch_hands", {160.0f, 100.0f}, 120.0f, {120.0f, 30.0f, 100.0f, 40.0f}};
+    "Hands", "ui/touch_hands", {160.0f, 100.0f}, 120.0f, {120.0f, 40.0f, 100.0f, 240.0f}};
 constexpr ControlLayout USE{"Use", "ui/touch_use", {300.0f, 300.0f}, 120.0f, {60.0f, 60.0f, 10.0f, 80.0f}};
 
 engine::ui::RectTransform& AddRect(engine::GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size,

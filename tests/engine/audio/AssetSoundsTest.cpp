@@ -87,7 +87,7 @@ TEST_F(AssetSounds, LoopsRunFromTheirEndIntoTheirStartWithoutAJump) {
             EXPECT_LE(seam, largestStep) << name << " channel " << channel;
         }
     }
-    EXPECT_EQ(loops, 4) << "the slide, the laser hum and both music loops";
+    EXPECT_EQ(loops, 5) << "the slide, the laser hum, the fuse and both music loops";
 }
 
 TEST_F(AssetSounds, EveryClipPlaysOnTheNullDevice) {

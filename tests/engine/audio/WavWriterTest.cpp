@@ -69,8 +69,8 @@ TEST_F(WavWriterTest, ExportWritesEveryGameSoundAsAWellFormedAudibleFile) {
         EXPECT_GT(std::abs(*loudest), 3000) << entry.path() << " is near silent";
         EXPECT_LT(std::abs(*loudest), 32767) << entry.path() << " clips";
     }
-    EXPECT_EQ(files, 14);
-    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Audio: wrote "), 14);
+    EXPECT_EQ(files, 18);
+    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Audio: wrote "), 18);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 

@@ -44,6 +44,19 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
     ExpectNear(b.position(), {1, 2});
 }
 
+TEST_F(TransformTest, AChildMovedFirstKeepsItsSiblingsInOrderBehindIt) {
+    engine::Transform& canvas = GameObject::Create("canvas").transform();
+    engine::Transform& levels = GameObject::Create("levels", &canvas).transform();
+    engine::Transform& pause = GameObject::Create("pause", &canvas).transform();
+    engine::Transform& toast = GameObject::Create("toast", &canvas).transform();
+    toast.SetAsFirstSibling();
+    EXPECT_EQ(canvas.children(), (std::vector<engine::Transform*>{&toast, &levels, &pause}));
+    toast.SetAsFirstSibling();
+    EXPECT_EQ(canvas.childCount(), 3);
+    canvas.SetAsFirstSibling(); // a root has no siblings to pass
+    EXPECT_EQ(canvas.parent(), nullptr);
+}
+
 TEST_F(TransformTest, FindWalksNamedPathsAndRejectsCycles) {
     engine::Transform& root = GameObject::Create("root").transform();
     engine::Transform& arm = GameObject::Create("arm", &root).transform();

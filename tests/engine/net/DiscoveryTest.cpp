@@ -27,7 +27,7 @@ protected:
             requestSources.push_back(from);
             return std::optional<DiscoveryResponse>(DiscoveryResponse{-42, uri, {}});
         }));
-        settings.port = advertiser.Port();
+        settings.port = advertiser.port();
     }
 
     // Real seconds since the fixture started, the clock both sides are serviced with.
@@ -100,14 +100,33 @@ TEST_F(DiscoveryFixture, ForeignAndShortDatagramsGetNoAnswer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(advertiser.Service(Now()), 0);
     EXPECT_TRUE(requestSources.empty());
-    EXPECT_FALSE(probe.Receive().has_value());
+    int answers = 0;
+    probe.ReceiveAll([&answers](const engine::UdpDatagram&) { ++answers; });
+    EXPECT_EQ(answers, 0);
+}
+
+TEST_F(DiscoveryFixture, AFloodOfOversizedDatagramsDoesNotHideTheRequestsBehindIt) {
+    engine::UdpSocket flood;
+    ASSERT_TRUE(flood.Open("127.0.0.1", 0, false));
+    const std::vector<std::uint8_t> oversized(5000, 0xAB);
+    const auto request = protocol::EncodeRequest(settings, {});
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(flood.SendTo("127.0.0.1", settings.port, oversized));
+        }
+        engine::UdpSocket asker;
+        ASSERT_TRUE(asker.Open("127.0.0.1", 0, false));
+        ASSERT_TRUE(asker.SendTo("127.0.0.1", settings.port, request));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(advertiser.Service(Now()), 1) << "the request behind the flood is answered at once";
+    }
 }
 
 TEST_F(DiscoveryFixture, ASearchStopsByItself) {
     settings.searchDuration = 0.05;
     ASSERT_TRUE(searcher.Start(settings, {}, Now()));
     SearchFor(0.1);
-    EXPECT_FALSE(searcher.Searching());
+    EXPECT_FALSE(searcher.isSearching());
 }
 
 TEST(DiscoveryProtocol, RecordsRoundTripAndRequestsHaveTheirFixedSize) {

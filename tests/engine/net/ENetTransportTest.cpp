@@ -1,5 +1,6 @@
 #include "engine/net/ENetClient.hpp"
 #include "engine/net/ENetServer.hpp"
+#include "engine/net/UdpSocket.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 using engine::DisconnectReason;
 using engine::ENetClient;
 using engine::ENetServer;
-using engine::NetChannel;
 using engine::TransportEvent;
 
 namespace {
@@ -24,8 +24,8 @@ protected:
         settings.port = 0;
         settings.maxConnections = maxConnections;
         settings.timeoutMs = timeoutMs;
-        ASSERT_TRUE(server.Start(settings)) << server.LastError();
-        ASSERT_NE(server.Port(), 0);
+        ASSERT_TRUE(server.Start(settings)) << server.lastError();
+        ASSERT_NE(server.port(), 0);
     }
 
     ENetClient& AddClient(std::uint32_t protocolVersion = 1) {
@@ -34,7 +34,7 @@ protected:
         engine::ENetClientSettings settings;
         settings.timeoutMs = 2000;
         settings.protocolVersion = protocolVersion;
-        EXPECT_TRUE(clients.back()->Connect("127.0.0.1", server.Port(), settings));
+        EXPECT_TRUE(clients.back()->Connect("127.0.0.1", server.port(), settings));
         return *clients.back();
     }
 
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(TransportFixture, DeliversPacketsBothWaysOnBothChannelsAndReportsALeavingClient) {
+TEST_F(TransportFixture, DeliversPacketsBothWaysAndReportsALeavingClient) {
     StartServer(2);
     ENetClient& client = AddClient();
     ASSERT_TRUE(PumpUntil([&] {
@@ -81,43 +81,41 @@ TEST_F(TransportFixture, DeliversPacketsBothWaysOnBothChannelsAndReportsALeaving
                Find(clientEvents[0], TransportEvent::Type::Connected);
     }));
     const std::uint32_t id = Find(serverEvents, TransportEvent::Type::Connected)->connectionId;
-    EXPECT_EQ(server.ConnectionCount(), 1);
-    EXPECT_EQ(server.PeerAddress(id).rfind("127.0.0.1:", 0), 0u);
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(server.peerAddress(id).rfind("127.0.0.1:", 0), 0u);
 
     const std::vector<std::uint8_t> toServer = {1, 2, 3};
     const std::vector<std::uint8_t> toClient = {4, 5};
-    ASSERT_TRUE(client.Send(NetChannel::Unreliable, toServer));
-    ASSERT_TRUE(server.Send(id, NetChannel::Reliable, toClient));
+    ASSERT_TRUE(client.Send(toServer));
+    ASSERT_TRUE(server.Send(id, toClient));
     ASSERT_TRUE(PumpUntil([&] {
         return Find(serverEvents, TransportEvent::Type::Data) &&
                Find(clientEvents[0], TransportEvent::Type::Data);
     }));
     const TransportEvent* atServer = Find(serverEvents, TransportEvent::Type::Data);
     EXPECT_EQ(atServer->data, toServer);
-    EXPECT_EQ(atServer->channel, NetChannel::Unreliable);
     const TransportEvent* atClient = Find(clientEvents[0], TransportEvent::Type::Data);
     EXPECT_EQ(atClient->data, toClient);
-    EXPECT_EQ(atClient->channel, NetChannel::Reliable);
 
     client.Disconnect();
     ASSERT_TRUE(PumpUntil([&] { return Find(serverEvents, TransportEvent::Type::Disconnected) != nullptr; }));
     const TransportEvent* left = Find(serverEvents, TransportEvent::Type::Disconnected);
     EXPECT_EQ(left->connectionId, id);
     EXPECT_EQ(left->reason, DisconnectReason::Closed);
-    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(server.connectionCount(), 0);
 }
 
 TEST_F(TransportFixture, RefusesAPeerBeyondTheMaximumAndTellsItWhy) {
     StartServer(1);
     AddClient();
-    ASSERT_TRUE(PumpUntil([&] { return server.ConnectionCount() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.connectionCount() == 1; }));
     AddClient();
     ASSERT_TRUE(
         PumpUntil([&] { return Find(clientEvents[1], TransportEvent::Type::Disconnected) != nullptr; }));
     EXPECT_EQ(Find(clientEvents[1], TransportEvent::Type::Disconnected)->reason,
               DisconnectReason::ServerFull);
-    EXPECT_FALSE(clients[1]->Active());
-    EXPECT_EQ(server.ConnectionCount(), 1);
+    EXPECT_FALSE(clients[1]->isActive());
+    EXPECT_EQ(server.connectionCount(), 1);
     int connectedAtServer = 0;
     for (const TransportEvent& event : serverEvents) {
         connectedAtServer += event.type == TransportEvent::Type::Connected ? 1 : 0;
@@ -132,14 +130,14 @@ TEST_F(TransportFixture, RefusesAnotherProtocolVersion) {
         PumpUntil([&] { return Find(clientEvents[0], TransportEvent::Type::Disconnected) != nullptr; }));
     EXPECT_EQ(Find(clientEvents[0], TransportEvent::Type::Disconnected)->reason,
               DisconnectReason::VersionMismatch);
-    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(server.connectionCount(), 0);
 }
 
 TEST_F(TransportFixture, AStoppedServerTellsItsClients) {
     StartServer(2);
     AddClient();
     ASSERT_TRUE(PumpUntil([&] {
-        return server.ConnectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
+        return server.connectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
     }));
     server.Stop();
     ASSERT_TRUE(
@@ -151,9 +149,32 @@ TEST_F(TransportFixture, ASilentClientTimesOutAtTheServer) {
     StartServer(2, 300);
     AddClient();
     ASSERT_TRUE(PumpUntil([&] {
-        return server.ConnectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
+        return server.connectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
     }));
     ASSERT_TRUE(
         PumpUntil([&] { return Find(serverEvents, TransportEvent::Type::Disconnected) != nullptr; }, {0}));
     EXPECT_EQ(Find(serverEvents, TransportEvent::Type::Disconnected)->reason, DisconnectReason::Lost);
+}
+
+TEST_F(TransportFixture, DatagramsTooLongToReadAreDroppedAndThePacketsBehindThemStillArriveInOneService) {
+    StartServer(2);
+    ENetClient& client = AddClient();
+    ASSERT_TRUE(PumpUntil([&] {
+        return server.connectionCount() == 1 && Find(clientEvents[0], TransportEvent::Type::Connected);
+    }));
+    engine::UdpSocket flood;
+    ASSERT_TRUE(flood.Open("127.0.0.1", 0, false));
+    const std::vector<std::uint8_t> oversized(5000, 0x5A);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(flood.SendTo("127.0.0.1", server.port(), oversized));
+    }
+    const std::vector<std::uint8_t> packet = {7, 7, 7};
+    ASSERT_TRUE(client.Send(packet));
+    client.Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    serverEvents.clear();
+    server.Service(serverEvents);
+    const TransportEvent* data = Find(serverEvents, TransportEvent::Type::Data);
+    ASSERT_NE(data, nullptr) << "read past the fifty it could not read";
+    EXPECT_EQ(data->data, packet);
 }

@@ -71,10 +71,10 @@ private:
         Emit({{"event", "cmd"},
               {"netId", netId()},
               {"amount", amount},
-              {"from", CommandSender()->connectionId()}});
+              {"from", commandSender()->connectionId()}});
     }
     void ClientHello(const std::string& text) {
-        Emit({{"event", "rpc"}, {"netId", netId()}, {"text", text}});
+        Emit({{"event", "rpc"}, {"netId", netId()}, {"text", text}, {"x", transform().position().x}});
     }
 };
 
@@ -83,10 +83,10 @@ const engine::RemoteCall PeerProbe::s_rpcHello = RegisterRpc<PeerProbe>("RpcHell
 
 class PeerManager final : public engine::NetworkManager {
 public:
-    void OnServerAddPlayer(engine::NetworkConnection& connection) override {
+    void OnServerAddPlayer(engine::ConnectionToClient& connection) override {
         NetworkManager::OnServerAddPlayer(connection);
-        if (connection.identity) {
-            connection.identity->GetComponent<PeerProbe>()->m_label = "player";
+        if (connection.identity() != nullptr) {
+            connection.identity()->GetComponent<PeerProbe>()->m_label = "player";
         }
     }
     void OnClientConnect() override { engine::NetworkClient::Get().AddPlayer(); }
@@ -175,7 +175,7 @@ PeerProbe* FindProbe(const std::string& label) {
 int CountReadyRemote() {
     int ready = 0;
     for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
-        ready += (!connection->isLocal() && connection->isReady) ? 1 : 0;
+        ready += (!connection->isLocal() && connection->isReady()) ? 1 : 0;
     }
     return ready;
 }
@@ -183,7 +183,7 @@ int CountReadyRemote() {
 int CountRemotePlayers() {
     int players = 0;
     for (const auto& [id, connection] : engine::NetworkServer::Get().connections()) {
-        players += (!connection->isLocal() && connection->identity) ? 1 : 0;
+        players += (!connection->isLocal() && connection->identity() != nullptr) ? 1 : 0;
     }
     return players;
 }
@@ -238,9 +238,13 @@ public:
                 });
             }
             break;
-        case 5: { // ten world units in one second, then a teleport and the end of the object
+        case 5: { // ten world units in one second, with an rpc naming where it is halfway, then the end
             const double t = std::min(1.0, (now - m_moveStart) / 1.0);
             m_mover->transform().setPosition({static_cast<float>(10.0 * t), 0, 0});
+            if (t >= 0.5 && !m_saidWhere) {
+                m_saidWhere = true;
+                m_mover->RpcHello("at " + std::to_string(m_mover->transform().position().x));
+            }
             if (t >= 1.0 && now - m_moveStart > 1.5) {
                 Next(now, [&] { engine::NetworkServer::Get().Destroy(m_mover->gameObject()); });
             }
@@ -268,6 +272,7 @@ private:
     double m_since = 0.0;
     double m_moveStart = 0.0;
     PeerProbe* m_mover = nullptr;
+    bool m_saidWhere = false;
 };
 
 // A client that misbehaves once it sees another player: a command on an object it does not own,
@@ -278,17 +283,18 @@ bool Forge() {
         if (probe->m_label.get() != "player" || probe->isLocalPlayer()) {
             continue;
         }
-        engine::CommandMessage command;
-        command.netId = probe->netId();
-        command.functionHash = engine::RemoteCallRegistry::HashOf(engine::TypeName<PeerProbe>(), "CmdAdd");
         engine::NetWriter arguments;
         arguments.WriteVarInt(100);
-        command.arguments.assign(arguments.Bytes().begin(), arguments.Bytes().end());
-        client.Send(command);
+        engine::NetCall command{probe->netId(),
+                                0,
+                                engine::RemoteCallRegistry::HashOf(engine::TypeName<PeerProbe>(), "CmdAdd"),
+                                engine::NetworkBehaviour::callTime(),
+                                {arguments.bytes().begin(), arguments.bytes().end()}};
+        client.SendCall(command, engine::NetChannel::Reliable);
         command.netId = 99999;
-        client.Send(command);
+        client.SendCall(command, engine::NetChannel::Reliable);
         const std::uint8_t garbage[] = {0xEF, 0xBE, 1, 2, 3};
-        client.connection()->SendBytes(garbage, engine::NetChannel::Reliable);
+        client.connection()->SendMessage(garbage, engine::NetChannel::Reliable);
         Emit({{"event", "forged"}, {"target", probe->netId()}});
         return true;
     }

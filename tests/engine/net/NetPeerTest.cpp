@@ -97,7 +97,7 @@ std::string PortOf(const Peer& host) {
 std::string FreeUdpPort() {
     engine::UdpSocket probe;
     EXPECT_TRUE(probe.Open("127.0.0.1", 0, false));
-    return std::to_string(probe.LocalPort());
+    return std::to_string(probe.localPort());
 }
 
 } // namespace
@@ -195,6 +195,15 @@ TEST(NetPeers, TwoClientsPlayThroughSpawnsCallsStateAndSceneSwitches) {
     }
     EXPECT_GT(xs.back(), 9.9f);
     EXPECT_GT(tenths.size(), 30u) << "many intermediate positions, not a few jumps";
+
+    // The rpc sent halfway ran where the client showed the object then, not a buffer's time early.
+    for (const Peer* client : {&first, &late}) {
+        const Json where = client->WaitFor(
+            "rpc", [](const Json& e) { return e["text"].get<std::string>().rfind("at ", 0) == 0; }, 1);
+        ASSERT_FALSE(where.is_null());
+        const float sentAt = std::stof(where["text"].get<std::string>().substr(3));
+        EXPECT_NEAR(where["x"].get<float>(), sentAt, 0.35f) << "10 units a second: a frame is 0.17";
+    }
 }
 
 TEST(NetPeers, AKilledClientIsNoticedByTheHostWithinTheTimeOut) {

@@ -12,7 +12,7 @@ using engine::NetWriter;
 namespace {
 
 std::vector<std::uint8_t> BytesOf(const NetWriter& writer) {
-    return {writer.Bytes().begin(), writer.Bytes().end()};
+    return {writer.bytes().begin(), writer.bytes().end()};
 }
 
 } // namespace
@@ -51,8 +51,8 @@ TEST(NetWriter, VarIntsRoundTripAtTheEdgesOfTheirWidth) {
     for (const auto value : unsigneds) {
         EXPECT_EQ(reader.ReadVarUInt(), value);
     }
-    EXPECT_FALSE(reader.Failed());
-    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.hasFailed());
+    EXPECT_TRUE(reader.isAtEnd());
 }
 
 TEST(NetWriter, ZigzagKeepsSmallNegativeNumbersShort) {
@@ -102,8 +102,8 @@ TEST(NetWriter, NullStringsAndListsStayDistinctFromEmptyOnes) {
     EXPECT_EQ(reader.ReadNullableStringList(),
               std::optional<std::vector<std::string>>{std::vector<std::string>{}});
     EXPECT_EQ(reader.ReadStringList(), (std::vector<std::string>{"a", "", "bc"}));
-    EXPECT_FALSE(reader.Failed());
-    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.hasFailed());
+    EXPECT_TRUE(reader.isAtEnd());
 }
 
 TEST(NetWriter, GuidsVectorsAndBlocksRoundTrip) {
@@ -117,7 +117,7 @@ TEST(NetWriter, GuidsVectorsAndBlocksRoundTrip) {
     writer.WriteVector2({1.5f, -2.0f});
     writer.WriteVector3({3.0f, 4.0f, -0.25f});
     writer.WriteBlock(block);
-    EXPECT_EQ(writer.Size(), 16u + 8u + 12u + 4u);
+    EXPECT_EQ(writer.size(), 16u + 8u + 12u + 4u);
     const auto bytes = BytesOf(writer);
     NetReader reader(bytes);
     EXPECT_EQ(reader.ReadGuid(), guid);
@@ -125,7 +125,7 @@ TEST(NetWriter, GuidsVectorsAndBlocksRoundTrip) {
     EXPECT_EQ(reader.ReadVector3(), (engine::Vector3{3.0f, 4.0f, -0.25f}));
     const auto readBlock = reader.ReadBlock();
     EXPECT_EQ(std::vector<std::uint8_t>(readBlock.begin(), readBlock.end()), block);
-    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(reader.isAtEnd());
 }
 
 TEST(NetReader, MalformedInputFailsTheMessageAndLaterReadsGiveDefaults) {
@@ -156,8 +156,8 @@ TEST(NetReader, MalformedInputFailsTheMessageAndLaterReadsGiveDefaults) {
     for (const Case& c : cases) {
         NetReader reader(c.bytes);
         c.read(reader);
-        EXPECT_TRUE(reader.Failed()) << c.what;
-        EXPECT_FALSE(reader.FailureReason().empty()) << c.what;
+        EXPECT_TRUE(reader.hasFailed()) << c.what;
+        EXPECT_FALSE(reader.failureReason().empty()) << c.what;
         EXPECT_EQ(reader.ReadVarInt(), 0) << c.what;
         EXPECT_EQ(reader.ReadString(), "") << c.what;
     }

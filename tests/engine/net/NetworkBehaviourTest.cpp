@@ -1,6 +1,8 @@
 #include "engine/core/CaptureLogSink.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkGuards.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkManager.hpp"
@@ -31,6 +33,35 @@ public:
 
 const engine::RemoteCall Counter::s_cmdBump = RegisterCommand<Counter>("CmdBump", &Counter::Bump);
 const engine::RemoteCall Counter::s_rpcShow = RegisterRpc<Counter>("RpcShow", &Counter::Show);
+
+// Sends a command from every physics step that the server answers with an rpc, the way the player
+// sends its state, and notes when the answer came.
+class Stepper final : public engine::NetworkBehaviour {
+public:
+    int answered = 0;
+    int answeredLater = 0;
+
+    void FixedUpdate() override {
+        if (isOwned()) {
+            SendCommand(s_cmdStep, static_cast<std::int32_t>(engine::Time::frameCount()));
+        }
+    }
+    void Update() override { m_lastUpdate = engine::Time::frameCount(); }
+
+    static const engine::RemoteCall s_cmdStep;
+    static const engine::RemoteCall s_rpcStepped;
+
+private:
+    void ServerStep(std::int32_t frame) { SendRpc(s_rpcStepped, frame); }
+    void ClientStepped(std::int32_t frame) {
+        const bool beforeUpdate = frame == engine::Time::frameCount() && m_lastUpdate != frame;
+        (beforeUpdate ? answered : answeredLater) += 1;
+    }
+    long long m_lastUpdate = -1;
+};
+
+const engine::RemoteCall Stepper::s_cmdStep = RegisterCommand<Stepper>("CmdStep", &Stepper::ServerStep);
+const engine::RemoteCall Stepper::s_rpcStepped = RegisterRpc<Stepper>("RpcStepped", &Stepper::ClientStepped);
 
 // A headless engine with a counter object that is not spawned.
 class NetworkBehaviourFixture : public ::testing::Test {
@@ -69,8 +100,8 @@ TEST_F(NetworkBehaviourFixture, GuardsAndWrongSideCallsLogTheStandardTexts) {
                               "called when client was not active"));
 
     engine::NetReader none({});
-    counter->InvokeCommand(*engine::RemoteCallRegistry::Find(Counter::s_cmdBump.hash), none, nullptr);
-    counter->InvokeRpc(*engine::RemoteCallRegistry::Find(Counter::s_rpcShow.hash), none);
+    counter->InvokeCommand(*engine::RemoteCallRegistry::Find(Counter::s_cmdBump.hash), none, nullptr, 0.0);
+    counter->InvokeRpc(*engine::RemoteCallRegistry::Find(Counter::s_rpcShow.hash), none, 0.0);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Command CmdBump called on client."));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "RPC RpcShow called on server."));
     EXPECT_EQ(counter->commands, 0);
@@ -90,15 +121,15 @@ TEST_F(NetworkBehaviourFixture, APartialUpdateCarriesOnlyTheChangedBitsAndRunsTh
     engine::NetWriter expected;
     expected.WriteVarUInt(2);
     expected.WriteString(std::string_view{"changed"});
-    EXPECT_EQ(std::vector<std::uint8_t>(partial.Bytes().begin(), partial.Bytes().end()),
-              std::vector<std::uint8_t>(expected.Bytes().begin(), expected.Bytes().end()));
+    EXPECT_EQ(std::vector<std::uint8_t>(partial.bytes().begin(), partial.bytes().end()),
+              std::vector<std::uint8_t>(expected.bytes().begin(), expected.bytes().end()));
 
     // A client's copy takes the partial update: only the second value changes, its hook runs once.
     engine::GameObject& copyObject = engine::GameObject::Create("Copy");
     copyObject.AddComponent<engine::NetworkIdentity>();
     Counter& copy = copyObject.AddComponent<Counter>();
     copy.m_first = 9;
-    engine::NetReader reader(partial.Bytes());
+    engine::NetReader reader(partial.bytes());
     ASSERT_TRUE(copy.OnDeserialize(reader, false));
     EXPECT_EQ(copy.m_first.get(), 9);
     EXPECT_EQ(copy.m_second.get(), "changed");
@@ -133,4 +164,22 @@ TEST_F(NetworkBehaviourFixture, ObjectsGetIdsFromOneUpwardsThatAreNeverReused) {
     ASSERT_TRUE(server.Spawn(next));
     EXPECT_EQ(next.GetComponent<engine::NetworkIdentity>()->netId(), 2u);
     EXPECT_EQ(server.FindSpawned(first), nullptr);
+}
+
+TEST_F(NetworkBehaviourFixture, TheHostsOwnClientGetsTheAnswerToAStepsCommandInTheSameStep) {
+    ASSERT_TRUE(StartHost());
+    engine::GameObject& playerObject = engine::GameObject::Create("Stepper");
+    playerObject.AddComponent<engine::NetworkIdentity>();
+    Stepper& stepper = playerObject.AddComponent<Stepper>();
+    engine::NetworkServer& server = engine::NetworkServer::Get();
+    for (int frame = 0; frame < 5 && !engine::NetworkClient::Get().isReady(); ++frame) {
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(engine::NetworkClient::Get().isReady());
+    ASSERT_TRUE(server.AddPlayerForConnection(*server.FindConnection(0), playerObject));
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_GT(stepper.answered, 20);
+    EXPECT_EQ(stepper.answeredLater, 0) << "every answer came before the frame's Update";
 }

@@ -58,6 +58,25 @@ TEST_F(Rigidbody2DTest, TransformMovedByGameCodeTeleportsTheBodyAndKeepsItsVeloc
     EXPECT_TRUE(Physics2D::Raycast({10.0f, 8.0f}, Vector2::down(), 10.0f));
 }
 
+TEST_F(Rigidbody2DTest, SettingThePoseTeleportsBodyAndTransformAtOnceAndInterpolationStartsThere) {
+    GameObject& box = Box("Box", {0.0f, 0.0f});
+    engine::Rigidbody2D& body = Body(box);
+    body.setGravityScale(0.0f);
+    body.setVelocity({10.0f, 0.0f});
+    body.setInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
+    m_engine.RunFrame(0.02f);
+    body.setPosition({-5.0f, 3.0f});
+    body.setRotation(90.0f);
+    EXPECT_EQ(body.position(), Vector2(-5.0f, 3.0f)) << "before any step";
+    EXPECT_NEAR(body.rotation(), 90.0f, 1e-4f);
+    EXPECT_EQ(Vector2(box.transform().position()), Vector2(-5.0f, 3.0f));
+    m_engine.RunFrame(0.01f); // no step: nothing to blend from but the new pose
+    EXPECT_NEAR(box.transform().position().x, -5.0f, 1e-4f);
+    m_engine.RunFrame(0.01f); // one step on from there
+    EXPECT_NEAR(body.position().x, -4.8f, 1e-4f);
+    EXPECT_NEAR(body.velocity().x, 10.0f, 1e-4f) << "a teleport keeps the velocity";
+}
+
 TEST_F(Rigidbody2DTest, KinematicBodyMovedWithMovePositionPushesABoxAhead) {
     Physics2D::setGravity(Vector2::zero());
     GameObject& pusher = Box("Pusher", {0.0f, 0.0f}, {1.0f, 2.0f}, RigidbodyType2D::Kinematic);

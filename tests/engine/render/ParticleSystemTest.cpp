@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 
 #include "tests/support/HeadlessEngine.hpp"
 
@@ -376,6 +378,62 @@ TEST_F(ParticleSystemTest, ADestroyedEmitterCanLeaveItsParticlesToFinishButAScen
     m_engine.scenes().LoadScene("ParticleRemainsNext");
     RunFrames(1);
     EXPECT_TRUE(FindObjectsOfType<ParticleSystem>().empty());
+}
+
+// Four particles rising at 8 units per second from the origin towards a ceiling box whose underside
+// is at y = 1, in world or local space; the fourth case's box is a trigger.
+TEST_F(ParticleSystemTest, CollisionsEndOrBounceTheParticlesThatMeetCollidersOnTheMaskAndReportEachHit) {
+    InstallPhysics(m_engine);
+    struct Case {
+        const char* what;
+        int mask;
+        bool trigger;
+        ParticleSpace space;
+        float bounce;
+        float lifetimeLoss;
+        int hits;
+        int alive;
+        float speedAfter; // upwards, units per second; 8 when nothing was hit
+    };
+    const Case cases[] = {
+        {"hits end them", 1 << 8, false, ParticleSpace::World, 0.0f, 1.0f, 4, 0, 0.0f},
+        {"a bounce at half speed keeps them", 1 << 8, false, ParticleSpace::World, 0.5f, 0.0f, 4, 4, -4.0f},
+        {"in local space too", 1 << 8, false, ParticleSpace::Local, 0.5f, 0.0f, 4, 4, -4.0f},
+        {"a trigger is passed through", 1 << 8, true, ParticleSpace::World, 0.0f, 1.0f, 0, 4, 8.0f},
+        {"a layer off the mask is passed through", 1 << 9, false, ParticleSpace::World, 0.0f, 1.0f, 0, 4,
+         8.0f},
+        {"no mask, no collisions", 0, false, ParticleSpace::World, 0.0f, 1.0f, 0, 4, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ceiling = GameObject::Create("ceiling");
+        ceiling.setLayer(8);
+        ceiling.transform().setPosition({0.0f, 1.5f, 0.0f});
+        auto& box = ceiling.AddComponent<BoxCollider2D>();
+        box.setIsTrigger(c.trigger);
+        ParticleSystem& system = AddEmitter(c.what, [&c](ParticleSettings& s) {
+            s.simulationSpace = c.space;
+            s.startSpeed = 8.0f;
+            s.shape.angle = 0.0f;
+            s.bursts = {{0.0f, 4}};
+            s.collision = {c.mask, c.bounce, c.lifetimeLoss};
+        });
+        std::vector<const Collider2D*> hit;
+        const Subscription listening =
+            system.collided.Add([&hit](const ParticleHit& h) { hit.push_back(&h.collider); });
+        RunFrames(6); // 0.1875 s: 1.5 units up, unless stopped at 1
+
+        EXPECT_EQ(static_cast<int>(hit.size()), c.hits);
+        EXPECT_TRUE(std::all_of(hit.begin(), hit.end(), [&box](const Collider2D* h) { return h == &box; }));
+        ASSERT_EQ(system.particleCount(), c.alive);
+        for (const ParticleSystem::Particle& particle : system.particles()) {
+            EXPECT_NEAR(particle.velocity.y, c.speedAfter, 1e-4f);
+            EXPECT_LE(system.WorldPosition(particle).y, c.hits > 0 ? 1.0f : 2.0f);
+        }
+        Destroy(ceiling);
+        Destroy(system.gameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(ParticleSystemTest, AllParticlesDrawAsOneBatchOfQuadsWithTheChosenBlend) {

@@ -107,8 +107,8 @@ protected:
             for (int x = 0; x < frame.width(); ++x) {
                 const Color32 now = frame.At(x, y);
                 const Color32 then = reference->At(x, y);
-                const int difference = std::max({std::abs(now.r - then.r), std::abs(now.g - then.g),
-                                                 std::abs(now.b - then.b)});
+                const int difference =
+                    std::max({std::abs(now.r - then.r), std::abs(now.g - then.g), std::abs(now.b - then.b)});
                 if (difference > worst) {
                     worst = difference;
                     worstX = x;

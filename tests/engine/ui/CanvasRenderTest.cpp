@@ -1,11 +1,15 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/Text.hpp"
 
 #include "UiFixture.hpp"
+
+#include <algorithm>
 
 namespace engine::ui {
 namespace {
@@ -100,6 +104,64 @@ TEST_F(CanvasRender, DrawsWidgetsInHierarchyOrderAtTheCanvasScale) {
         }
     }
     EXPECT_GT(lit, 40);
+}
+
+// Texts whose glyphs are new to their font grow its atlas as they are laid out; the first frame that
+// shows them must show them as every later frame does.
+TEST_F(CanvasRender, TextsShowTheirOwnGlyphsInTheFrameTheyAreFirstDrawn) {
+    ASSERT_TRUE(m_device);
+    int row = 0;
+    for (const char* word : {"Quartz", "Jukebox", "Fjord", "Whisky", "Zephyr", "Пауза"}) {
+        RectTransform& line =
+            Widget(word, {{0, 1}, {0, 1}, {0, 1}, {600, 90}, {20, -20.0f - 110.0f * row++}});
+        // A size no other text of this test process uses, so its atlas starts empty.
+        Label(line, word, 83, TextAnchor::MiddleLeft);
+    }
+    Frame();
+    const engine::Image first = Draw();
+    const engine::Image second = Draw();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(std::ranges::equal(first.pixels(), second.pixels()));
+}
+
+// A 30 x 30 picture with a red frame 10 pixels wide around a green middle.
+std::shared_ptr<const Sprite> FramedPicture() {
+    engine::Image pixels(30, 30, {0, 200, 0, 255});
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if (x < 10 || x >= 20 || y < 10 || y >= 20) {
+                pixels.pixels()[static_cast<std::size_t>(y * 30 + x)] = {200, 0, 0, 255};
+            }
+        }
+    }
+    return Sprite::Create("framed", Texture::Create(std::move(pixels)), {0.5f, 0.5f}, 30.0f);
+}
+
+TEST_F(CanvasRender, ASlicedPictureKeepsItsFrameAndAMaskCutsWhatLiesOutside) {
+    ASSERT_TRUE(m_device);
+    // At half scale the 300 x 100 window is 150 x 50 screen pixels, from (20, 20).
+    RectTransform& window = Widget("window", {{0, 0}, {0, 0}, {0, 0}, {300, 100}, {40, 40}});
+    Image& sliced = Add(window, Color::white());
+    sliced.setSprite(FramedPicture());
+    sliced.setSliceBorder(Padding::All(10.0f));
+    sliced.setSliceScale(2.0f); // each border pixel covers two reference pixels: 10 screen pixels
+    // A mask 100 x 100 from (400, 40) with a white picture twice its height, half of it above.
+    RectTransform& viewport = Widget("viewport", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40}});
+    viewport.gameObject().AddComponent<RectMask>();
+    RectTransform& tall = Widget("tall", {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {0, 0}}, &viewport.transform());
+    Add(tall, Color::white());
+    Frame();
+    const engine::Image frame = Draw();
+    const auto at = [&frame](int x, int y) { return frame.At(x, frame.height() - 1 - y); };
+    // Stretched whole, the red frame would be 50 pixels wide on the left; sliced it stays 10.
+    EXPECT_EQ(at(25, 45).r, 200);
+    EXPECT_EQ(at(40, 45).g, 200);
+    EXPECT_EQ(at(165, 45).r, 200);
+    EXPECT_EQ(at(95, 22).r, 200);
+    EXPECT_EQ(at(95, 45).g, 200);
+    // The mask lets the picture show inside (200..250, 20..70) and nowhere above.
+    EXPECT_EQ(at(225, 60), Color32::From(Color::white()));
+    EXPECT_EQ(at(225, 90), Color32::From(BACKGROUND));
 }
 
 } // namespace

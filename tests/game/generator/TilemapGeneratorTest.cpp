@@ -10,8 +10,8 @@ using engine::TileData;
 
 namespace {
 
-constexpr int W = 20;
-constexpr int H = 12;
+constexpr int LEVEL_W = 20;
+constexpr int LEVEL_H = 12;
 
 // A generator over the four layers, brushes as LayerPicture draws them: ground 1, background 3, wires 4.
 struct Map : TilemapGenerator {
@@ -25,12 +25,12 @@ struct Map : TilemapGenerator {
         m_groundId = 1;
         m_backgroundId = 3;
         m_wiresId = 4;
-        m_layout.m_chunkWidth = W;
-        m_layout.m_chunkHeight = H;
+        m_layout.m_chunkWidth = LEVEL_W;
+        m_layout.m_chunkHeight = LEVEL_H;
     }
 
     Chunk& Add(int x, int y, ChunkType type, IntRect room) {
-        chunks.push_back(std::make_unique<Chunk>(x, y, W, H, 0, type));
+        chunks.push_back(std::make_unique<Chunk>(x, y, LEVEL_W, LEVEL_H, 0, type));
         chunks.back()->m_room = room;
         m_chunks.Set(x, y, chunks.back().get());
         return *chunks.back();
@@ -68,8 +68,8 @@ TEST(TilemapGenerator, GroundCoversEveryGridCellWithABorderOfTwo) {
     gap.Add(0, 0, ChunkType::Normal, {});
     gap.Add(2, 1, ChunkType::Normal, {});
     gap.FillGround();
-    EXPECT_EQ(gap.ground.Get(W + 5, 3), TileData::Brush(1));
-    EXPECT_EQ(gap.ground.highest(), (IntVec2{3 * W + 1, 2 * H + 1}));
+    EXPECT_EQ(gap.ground.Get(LEVEL_W + 5, 3), TileData::Brush(1));
+    EXPECT_EQ(gap.ground.highest(), (IntVec2{3 * LEVEL_W + 1, 2 * LEVEL_H + 1}));
 }
 
 TEST(TilemapGenerator, RoomsAndPassagesAreCarvedOutOfTheGround) {
@@ -84,9 +84,9 @@ TEST(TilemapGenerator, RoomsAndPassagesAreCarvedOutOfTheGround) {
     EXPECT_TRUE(map.ground.Get(1, 2).isEmpty());
     EXPECT_TRUE(map.ground.Get(4, 7).isEmpty());
     EXPECT_EQ(map.ground.Get(5, 2), TileData::Brush(1));
-    EXPECT_TRUE(map.ground.Get(12, 5).isEmpty()); // the passage (3, 4, W + 2, 4)
+    EXPECT_TRUE(map.ground.Get(12, 5).isEmpty()); // the passage (3, 4, LEVEL_W + 2, 4)
     EXPECT_EQ(map.ground.Get(12, 8), TileData::Brush(1));
-    EXPECT_TRUE(map.ground.Get(W + 7, 9).isEmpty());
+    EXPECT_TRUE(map.ground.Get(LEVEL_W + 7, 9).isEmpty());
 }
 
 TEST(TilemapGenerator, WiresTakeTheHorizontalLegFirstOnlyUpAndToTheRight) {

@@ -2,9 +2,8 @@
 // course (ledges, a double jump, a jump from a ledge's edge, the shaft), and two processes on
 // loopback, each with its own player, watching the other's.
 
-#include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
-#include "tests/support/TestFolder.hpp"
+#include "tests/support/PlayRun.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,92 +33,16 @@ using nlohmann::json;
 
 const fs::path SCRIPTS = fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts";
 
-class PlayerPlay : public ::testing::Test {
+class PlayerPlay : public PlayRun {
 protected:
-    // build/bin/zet headless at 50 frames a second in the player playground, writing events and a
-    // dump under `name` and its output to `name`.txt.
-    std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
-                                           const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments = {ChildProcess::BuiltProgram("zet"),
-                                              "--headless",
-                                              "--delta",
-                                              "0.02",
-                                              "--frames",
-                                              std::to_string(frames),
-                                              "--scene",
-                                              "PlayerPlayground",
-                                              "--events",
-                                              Path(name + ".jsonl").string(),
-                                              "--dump",
-                                              Path(name + ".json").string(),
-                                              "--data-dir",
-                                              Path(name + "-data").string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        return std::make_unique<ChildProcess>(arguments, Path(name + ".txt"));
-    }
+    PlayerPlay() : PlayRun("PlayerPlayground") {}
 
-    fs::path Path(const std::string& name) const { return m_folder / name; }
-
-    // The first object of that name in a run's dump.
-    json DumpedObject(const std::string& run, const std::string& objectName) const {
-        std::ifstream in(Path(run + ".json"));
-        const json dump = json::parse(in);
-        for (const json& object : dump["objects"]) {
-            if (object["name"] == objectName) {
-                return object;
-            }
-        }
-        ADD_FAILURE() << "no " << objectName << " in the dump of " << run;
-        return json::object();
-    }
-
-    // The events of one type ("player", "feedback") of a run's log.
-    std::vector<json> Events(const std::string& name, const std::string& type) const {
-        std::vector<json> events;
-        std::ifstream in(Path(name + ".jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            json event = json::parse(line);
-            if (event.value("type", "") == type) {
-                events.push_back(std::move(event));
-            }
-        }
-        return events;
-    }
     std::vector<json> PlayerEvents(const std::string& name) const { return Events(name, "player"); }
-
     // The players of a run's dump, each its object's record.
     std::vector<json> DumpedPlayers(const std::string& name) const {
-        std::ifstream in(Path(name + ".json"));
-        const json dump = json::parse(in);
-        std::vector<json> players;
-        for (const json& object : dump["objects"]) {
-            if (object["template"] == "Player") {
-                players.push_back(object);
-            }
-        }
-        return players;
+        return DumpedFromTemplate(name, "Player");
     }
-
-    const TestFolder m_folder;
 };
-
-// The fields one component of a dumped object describes.
-json Fields(const json& object, const std::string& type) {
-    for (const json& component : object["components"]) {
-        if (component["type"] == type) {
-            return component.value("fields", json::object());
-        }
-    }
-    return json::object();
-}
-
-std::string Describe(const std::vector<json>& events) {
-    std::string text;
-    for (const json& e : events) {
-        text += std::to_string(e["frame"].get<int>()) + " " + e.dump() + "\n";
-    }
-    return text;
-}
 
 // A stretch of floor, in world units: feet on `top`, the body's centre between `left` and `right`.
 struct Surface {
@@ -370,6 +293,17 @@ RemoteView ViewOfTheOther(const std::vector<json>& events) {
     return view;
 }
 
+// Where one player's falls ended, as a peer's log shows them.
+std::vector<std::pair<float, float>> Landings(const std::vector<json>& events, bool localPlayer) {
+    std::vector<std::pair<float, float>> landings;
+    for (const json& e : events) {
+        if (e["localPlayer"] == localPlayer && IsLanding(e)) {
+            landings.emplace_back(e["position"][0].get<float>(), e["position"][1].get<float>());
+        }
+    }
+    return landings;
+}
+
 TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
     const std::string port = std::to_string(FreePort());
     // The host runs 6 s; the client joins half a second later and plays for 4 s.
@@ -390,6 +324,22 @@ TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
         EXPECT_TRUE(other.states.contains("Jumping") || other.states.contains("SecondJumping"));
         EXPECT_EQ(other.directions, (std::set<int>{-1, 1}));
         EXPECT_GT(other.travelled, 1.0f);
+    }
+
+    // The other's landings show where it landed: its state changes keep time with its motion, which
+    // is shown a buffer's time late (a step of the body's own smoothing is all that is left).
+    for (const auto& [owner, observer] : {std::pair{"host", "client"}, std::pair{"client", "host"}}) {
+        const auto landed = Landings(PlayerEvents(owner), true);
+        const auto seen = Landings(PlayerEvents(observer), false);
+        ASSERT_GE(seen.size(), 2u) << observer;
+        for (const auto& [x, y] : seen) {
+            EXPECT_TRUE(std::any_of(landed.begin(), landed.end(),
+                                    [&](const std::pair<float, float>& at) {
+                                        return std::abs(at.first - x) < 1.0f &&
+                                               std::abs(at.second - y) < 0.35f;
+                                    }))
+                << observer << " saw the " << owner << " land at " << x << ", " << y << ", where it did not";
+        }
     }
 
     // When the client stops, both players are in its world, the host's where the host moved it.

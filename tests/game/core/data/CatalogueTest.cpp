@@ -47,12 +47,14 @@ template <class Element> std::set<std::string> UniqueNames(const std::vector<Ele
     return names;
 }
 
-TEST_F(AuthoredCatalogues, LevelsHaveUniqueIdsAndSceneNames) {
+// Hand-made levels are map files played in the level scene "Game".
+TEST_F(AuthoredCatalogues, LevelsHaveUniqueIdsAndAMapPlayedInTheLevelScene) {
     ASSERT_FALSE(m_levels.m_items.empty());
     std::set<int> ids;
     for (const LevelItemData& level : m_levels.m_items) {
         EXPECT_TRUE(ids.insert(level.m_id).second) << level.m_id;
-        EXPECT_EQ(level.m_mapSceneName, "L" + std::to_string(level.m_id));
+        EXPECT_EQ(level.m_mapSceneName, "Game");
+        EXPECT_TRUE(level.m_mapAsset.has_value()) << level.m_id;
     }
     EXPECT_EQ(m_levels.m_items.front().m_id, 0);
 }

@@ -2,6 +2,7 @@
 #include "game/core/bus/Messenger.hpp"
 #include "game/core/data/CloudSave.hpp"
 #include "game/core/data/ContextStartup.hpp"
+#include "game/core/data/JsonAsset.hpp"
 
 #include "tests/game/core/GameCoreFixture.hpp"
 
@@ -57,7 +58,8 @@ TEST_F(ContextTest, FirstUseBuildsTheTemplateRunsStartUpInOrderAndLoadsTheSavedG
     EXPECT_EQ(Context::Data().Main().m_coins, 33);
     EXPECT_TRUE(Context::Data().FindLevelDataById(2));
     EXPECT_EQ(Context::Data().Skin().m_head, "kid") << "absent top-level members keep the template's";
-    EXPECT_EQ(Context::LevelViewData().m_items.size(), 10u);
+    EXPECT_EQ(Context::LevelViewData().m_items.size(),
+              JsonAsset::LoadRecord<LevelViewData>("catalogues/levels").m_items.size());
     EXPECT_NE(Context::RewardViewData().FindRewardById("coin_25"), nullptr);
     EXPECT_EQ(Context::RewardViewData().m_playerViewData.get(), &Context::PlayerViewData());
     EXPECT_FALSE(Context::ShopViewData().m_items.empty());
@@ -111,30 +113,33 @@ TEST_F(ContextTest, WrongTypeInTheFileCostsOnlyThatField) {
 TEST_F(ContextTest, OpenLevelUnlocksEachCatalogueLevelOnce) {
     Context* context = Context::Instance();
     engine::CaptureLogSink::Scope capture;
-    EXPECT_TRUE(context->OpenLevel(3));
-    EXPECT_TRUE(capture->Contains(LogLevel::Info, "Открытие уровня3"));
+    EXPECT_TRUE(context->OpenLevel(1));
+    EXPECT_TRUE(capture->Contains(LogLevel::Info, "Открытие уровня1"));
     EXPECT_TRUE(capture->Contains(LogLevel::Info, "Уровень уникален. Открываю!"));
     EXPECT_TRUE(capture->Contains(LogLevel::Info, "Уровень открыт!"));
     capture->Clear();
-    EXPECT_FALSE(context->OpenLevel(3));
+    EXPECT_FALSE(context->OpenLevel(1));
     EXPECT_FALSE(context->OpenLevel(99)) << "not in the catalogue";
     EXPECT_FALSE(capture->Contains(LogLevel::Info, "Уровень открыт!"));
-    EXPECT_EQ(Context::Data().Main().m_levels, (std::vector<LevelData>{{0}, {3}}));
+    EXPECT_EQ(Context::Data().Main().m_levels, (std::vector<LevelData>{{0}, {1}}));
 }
 
 TEST_F(ContextTest, NextLevelFollowsTheCatalogueOrder) {
     Context* context = Context::Instance();
-    EXPECT_EQ(context->GetLevelIndex(0), 1);
-    EXPECT_EQ(context->GetLevelIndex(9), 10);
+    const std::vector<LevelItemData>& levels = Context::LevelViewData().m_items;
+    ASSERT_GE(levels.size(), 2u);
+    const int last = levels.back().m_id;
+    EXPECT_EQ(context->GetLevelIndex(levels.front().m_id), 1);
+    EXPECT_EQ(context->GetLevelIndex(last), static_cast<int>(levels.size()));
     EXPECT_EQ(context->GetLevelIndex(42), -1);
 
-    context->SetCurrentLevelId(4);
+    context->SetCurrentLevelId(levels[0].m_id);
     ASSERT_NE(context->GetNextLevel(), nullptr);
-    EXPECT_EQ(context->GetNextLevel()->m_mapSceneName, "L5");
+    EXPECT_EQ(context->GetNextLevel(), &levels[1]);
     EXPECT_TRUE(context->OpenNextLevel());
-    EXPECT_TRUE(Context::Data().FindLevelDataById(5));
+    EXPECT_TRUE(Context::Data().FindLevelDataById(levels[1].m_id));
 
-    for (const int current : {9, 42}) {
+    for (const int current : {last, 42}) {
         context->SetCurrentLevelId(current);
         EXPECT_EQ(context->GetNextLevel(), nullptr);
         EXPECT_FALSE(context->OpenNextLevel());

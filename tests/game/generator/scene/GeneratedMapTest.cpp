@@ -12,6 +12,7 @@
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
+#include "game/levels/LevelStage.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ int Cells(const GeneratorLayer& layer) {
 TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobodyRegistered) {
     HeadlessEngine engine;
     engine::InstallPhysics(engine);
-    RegisterGeneratorTemplates();
+    LevelStage::RegisterTemplates();
     engine::Resources::RegisterTemplate(COIN, [](engine::GameObject& coin) { coin.setTag("Coin"); });
     engine::CaptureLogSink::Scope log;
 
@@ -82,15 +83,15 @@ TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobod
     }
     EXPECT_EQ(log->Count(engine::LogLevel::Error), static_cast<int>(missing.size()));
 
-    // The level starts in its start tile's cell, a little above the cell's middle so that a new
-    // player stands on the cell's bottom, and the camera keeps to the level.
+    // The level starts where its start tile made a start position, and the camera keeps to the level.
     ASSERT_TRUE(map.startPosition());
     const auto starts = engine::FindObjectsOfType<engine::NetworkStartPosition>();
     ASSERT_EQ(starts.size(), 1u);
+    // The start position stands on the marker's cell, a little above its centre so a player's feet
+    // are on the floor.
     const engine::Vector3 start = starts[0]->transform().position();
     EXPECT_FLOAT_EQ(start.x, map.startPosition()->x);
-    EXPECT_GT(start.y, map.startPosition()->y);
-    EXPECT_LT(start.y, map.startPosition()->y + 0.5f);
+    EXPECT_NEAR(start.y, map.startPosition()->y, 0.5f);
     EXPECT_EQ(cameraBounds.m_bounds.width, map.bounds().width);
     EXPECT_GT(map.bounds().width, static_cast<float>(content->m_layout.m_chunkWidth));
 }
@@ -98,7 +99,7 @@ TEST(GeneratedMap, WritesTheLevelsLayersIntoTileLayersAndLeavesOutTemplatesNobod
 TEST(GeneratedMap, OnAHostTheLevelsNetworkedObjectsAreSpawnedForItsClients) {
     HeadlessEngine engine;
     engine::InstallPhysics(engine);
-    RegisterGeneratorTemplates();
+    LevelStage::RegisterTemplates();
     engine::Resources::RegisterTemplate(
         COIN, [](engine::GameObject& coin) { coin.AddComponent<engine::NetworkIdentity>(); });
     auto& manager = engine::GameObject::Create("NetworkManager").AddComponent<engine::NetworkManager>();

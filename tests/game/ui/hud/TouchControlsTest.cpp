@@ -138,6 +138,42 @@ TEST_F(TouchControlsFixture, EachTouchAreaReachesBeyondItsPicture) {
     }
 }
 
+// Every point of the actions' corner presses a button, with the use button hidden or shown, and
+// where the pictures of two buttons face each other the areas meet.
+TEST_F(TouchControlsFixture, TheRightHandAreasMeetWithoutDeadGapsWhetherOrNotTheUseButtonShows) {
+    const engine::ui::Rect group = Control("Actions").GetComponent<engine::ui::RectTransform>()->screenRect();
+    const engine::ui::Rect jump =
+        Control("Actions/Jump").GetComponent<engine::ui::RectTransform>()->screenRect();
+    for (const bool useShown : {false, true}) {
+        controls->SetUseButtonActive(useShown);
+        int dead = 0;
+        for (float x = group.min.x; x < 1280.0f; x += 4.0f) {
+            for (float y = 0.0f; y < group.max.y; y += 4.0f) {
+                bool pressed = Picture("Actions/Jump").HitTest({x, y}) ||
+                               Picture("Actions/Hands").HitTest({x, y}) ||
+                               (useShown && Picture("Actions/Use").HitTest({x, y}));
+                dead += pressed ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(dead, 0) << (useShown ? "use shown" : "use hidden");
+    }
+    controls->SetUseButtonActive(false);
+    Settle();
+    const struct {
+        const char* what;
+        Vector2 at;
+        const char* button;
+    } touches[] = {{"28 px above the jump picture", {jump.center().x, jump.max.y + 28.0f}, "Jump"},
+                   {"just left of the jump picture", {jump.min.x - 2.0f, jump.center().y}, "Hands"}};
+    for (const auto& touch : touches) {
+        Touch(5, FingerAction::Down, touch.at);
+        Settle();
+        EXPECT_TRUE(Input::GetButton(touch.button)) << touch.what;
+        Touch(5, FingerAction::Up, touch.at);
+        Settle();
+    }
+}
+
 TEST_F(TouchControlsFixture, EveryControlDrivesANameTheKeysAndTheGamepadDriveToo) {
     const engine::InputMap map = engine::InputMap::Defaults();
     int names = 0;

@@ -1,0 +1,43 @@
+#pragma once
+// A switch of the editor's controls: each click of the button on its object flips it (a member of an
+// exclusive set turns on and its siblings off, and a click on the one that is on leaves it on), the
+// check object is shown exactly while it is on, and `onValueChanged` is raised with each new state.
+//
+// An exclusive set is the exclusive toggles under one parent: the layer toggles, the palette of one
+// layer. The toggle needs a button on its object.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Subscription.hpp"
+
+namespace engine::ui {
+class Button;
+}
+
+class PaletteToggle : public engine::Component {
+public:
+    // Settings.
+    engine::Ref<engine::GameObject> m_check;
+    bool m_exclusive = false;
+
+    engine::Event<bool>& onValueChanged() { return m_onValueChanged; }
+
+    bool isOn() const { return m_isOn; }
+    // Raises `onValueChanged` when the state changes; an exclusive toggle turned on turns its
+    // siblings off first.
+    void setIsOn(bool on);
+    // The same without raising `onValueChanged`: for showing a state the toggle does not decide.
+    void setIsOnWithoutNotify(bool on);
+
+    void Awake() override;
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    void OnClick();
+    void ShowState() const;
+
+    engine::Event<bool> m_onValueChanged;
+    bool m_isOn = false;
+    engine::Subscription m_clicks;
+};

@@ -1,0 +1,42 @@
+#include "game/levels/EditorManager.hpp"
+
+#include "game/core/bus/Mail.hpp"
+#include "game/core/bus/MailKeys.hpp"
+#include "game/core/singletons/Scenes.hpp"
+#include "game/levels/MapLoader.hpp"
+#include "game/network/LoadMessages.hpp"
+#include "game/network/ServerRequest.hpp"
+
+#include "engine/physics/Physics2D.hpp"
+
+const Messenger::HandlerTable& EditorManager::handlerTable() const {
+    static const Messenger::HandlerTable table{
+        {Events::OnMapEditorSaveMap, &EditorManager::OnMapEditorSaveMap}};
+    return table;
+}
+
+void EditorManager::Awake() {
+    Messenger::RegisterAll(this);
+    engine::Physics2D::setAutoSimulation(false);
+}
+
+void EditorManager::OnDestroy() {
+    // The manager goes with the editor scene, before the scene's unload is announced.
+    engine::Physics2D::setAutoSimulation(true);
+}
+
+void EditorManager::Start() {
+    m_path = Mail::GetPackage<std::string>(MailKeys::MAP_PATH, std::string(DEFAULT_PATH));
+}
+
+void EditorManager::Play() {
+    OnMapEditorSaveMap();
+    Mail::AddPackage(Scenes::MAP_TEST, MailKeys::MAP_PATH, m_path);
+    ServerRequest::Send(LoadSceneMessage{std::string(Scenes::MAP_TEST)});
+}
+
+void EditorManager::OnMapEditorSaveMap() {
+    if (MapLoader* loader = m_mapLoader.get()) {
+        loader->SaveCurrentMap();
+    }
+}

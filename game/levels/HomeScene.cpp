@@ -1,0 +1,95 @@
+#include "game/levels/LevelScenes.hpp"
+
+#include "game/camera/CameraFollow.hpp"
+#include "game/core/localization/LocalizationManager.hpp"
+#include "game/levels/HomeManager.hpp"
+#include "game/levels/LevelStage.hpp"
+#include "game/ui/dialogs/DialogSystem.hpp"
+#include "game/ui/dialogs/LevelsDialog.hpp"
+#include "game/ui/dialogs/Toast.hpp"
+#include "game/ui/dialogs/UiFactory.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr engine::Vector3 HOME_CAMERA_POINT{0.0f, 0.0f, -10.0f};
+constexpr engine::Vector2 HOME_PLAYER_START{-8.6f, -3.3f};
+
+struct ModeButton {
+    const char* name;
+    const char* icon;
+    const char* labelKey;
+};
+// The modes whose windows come later say so when tapped.
+constexpr std::array<ModeButton, 6> MODES = {{
+    {"Generator", "ui/icon_generator", "ui.home.generator"},
+    {"Editor", "ui/icon_editor", "ui.home.editor"},
+    {"Skins", "ui/icon_skins", "ui.home.skins"},
+    {"Shop", "ui/icon_shop", "ui.home.shop"},
+    {"Settings", "ui/icon_settings", "ui.home.settings"},
+    {"Multiplayer", "ui/icon_multiplayer", "ui.home.multiplayer"},
+}};
+constexpr float MODE_SIZE = 112.0f;
+constexpr float MODE_STEP = 168.0f;
+constexpr float MODE_ROW_Y = 150.0f; // from the bottom of the screen
+
+void ShowComingSoon() {
+    if (const LocalizationManager* localization = LocalizationManager::Instance()) {
+        Toast::Show(localization->GetTextByKey("ui.home.coming_soon"));
+    }
+}
+
+void OpenLevels() {
+    if (const DialogSystem* system = DialogSystem::Instance()) {
+        if (LevelsDialog* levels = system->GetDialog<LevelsDialog>()) {
+            levels->Show();
+        }
+    }
+}
+
+void BuildMenu() {
+    engine::GameObject& canvas = engine::GameObject::Create("HomeMenu");
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::Transform& root = canvas.transform();
+    UiFactory::Picture(root, "Title", "ui/logo",
+                       UiPlace::At({0.5f, 1.0f}, {400.0f, 174.0f}, {0.0f, -112.0f}));
+    UiFactory::WideButton(root, "Play", true, "ui.home.play", "ui/icon_play",
+                          UiPlace::At({0.5f, 0.5f}, {380.0f, 124.0f}, {0.0f, -36.0f}), &OpenLevels);
+    const float firstX = -MODE_STEP * (static_cast<float>(MODES.size()) - 1.0f) * 0.5f;
+    for (std::size_t i = 0; i < MODES.size(); ++i) {
+        const float x = firstX + MODE_STEP * static_cast<float>(i);
+        UiFactory::RoundButton(
+            root, MODES[i].name, MODES[i].icon,
+            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_SIZE, MODE_SIZE}, {x, MODE_ROW_Y}},
+            &ShowComingSoon);
+        UiFactory::Label(
+            root, std::string(MODES[i].name) + " Label", MODES[i].labelKey, 22,
+            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_STEP, 40.0f}, {x, MODE_ROW_Y - 84.0f}},
+            UiFactory::WHITE);
+    }
+}
+
+} // namespace
+
+void BuildHome(engine::Scene& /*scene*/) {
+    engine::Camera& camera = LevelStage::AddCamera(HOME_CAMERA_POINT);
+    // The camera stands still at home: it is placed, but follows nobody.
+    camera.gameObject().AddComponent<CameraFollow>().m_dump = 0.0f;
+    engine::GameObject& cameraPoint = engine::GameObject::Create("Camera Point");
+    cameraPoint.transform().setPosition(HOME_CAMERA_POINT);
+
+    LevelStage::AddMeadow(HOME_PLAYER_START);
+    LevelStage::AddMusic("music_home");
+    BuildMenu();
+
+    auto& manager = engine::GameObject::Create("HomeManager").AddComponent<HomeManager>();
+    manager.m_spawnPoint = &cameraPoint.transform();
+    manager.m_greetingTextKey = "ui.home.greeting";
+}

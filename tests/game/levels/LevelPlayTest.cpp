@@ -1,0 +1,202 @@
+// The game executable played as a person plays it, from input scripts: the home screen, the level
+// list, level 1 with a pause on the way to the exit, the summary and "continue" into level 2, and a
+// restart that still has level 2 unlocked; then two processes on loopback entering level 1 together,
+// both reaching the summary, and the client going home alone when the host quits.
+
+#include "tests/support/ChildProcess.hpp"
+#include "tests/support/FreePort.hpp"
+#include "tests/support/TestFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path SCRIPTS = fs::path(ZET_SOURCE_DIR) / "tests/game/levels/scripts";
+
+class LevelPlay : public ::testing::Test {
+protected:
+    // build/bin/zet headless at 50 frames a second from the loader, writing events and a dump under
+    // `name`, its output to `name`.txt and its saved game to the data folder `data`.
+    std::unique_ptr<ChildProcess> StartZet(const std::string& name, const std::string& data, int frames,
+                                           const std::vector<std::string>& more) const {
+        std::vector<std::string> arguments = {"/bin/sh",
+                                              "-c",
+                                              "exec \"$0\" \"$@\" >'" + Path(name + ".txt").string() +
+                                                  "' 2>&1",
+                                              std::string(ZET_BINARY_DIR) + "/bin/zet",
+                                              "--headless",
+                                              "--delta",
+                                              "0.02",
+                                              "--frames",
+                                              std::to_string(frames),
+                                              "--events",
+                                              Path(name + ".jsonl").string(),
+                                              "--dump",
+                                              Path(name + ".json").string(),
+                                              "--data-dir",
+                                              Path(data).string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return std::make_unique<ChildProcess>(arguments);
+    }
+    void Play(const std::string& name, const std::string& data, int frames,
+              const std::vector<std::string>& more) {
+        auto zet = StartZet(name, data, frames, more);
+        ASSERT_EQ(zet->Wait(), 0) << std::ifstream(Path(name + ".txt")).rdbuf();
+    }
+    fs::path Path(const std::string& name) const { return m_folder / name; }
+
+    // The events of a run that have the type and, when given, the event name.
+    std::vector<json> Events(const std::string& run, const std::string& type,
+                             const std::string& event = "") const {
+        std::vector<json> events;
+        std::ifstream in(Path(run + ".jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            json record = json::parse(line);
+            if (record.value("type", "") == type && (event.empty() || record.value("event", "") == event)) {
+                events.push_back(std::move(record));
+            }
+        }
+        return events;
+    }
+    // The scenes a run loaded, in order.
+    std::vector<std::string> Scenes(const std::string& run) const {
+        std::vector<std::string> scenes;
+        for (const json& e : Events(run, "scene", "loaded")) {
+            scenes.push_back(e["scene"]);
+        }
+        return scenes;
+    }
+    // The dumped components of one type, with their fields.
+    std::vector<json> Dumped(const std::string& run, const std::string& type) const {
+        std::ifstream in(Path(run + ".json"));
+        const json dump = json::parse(in);
+        std::vector<json> found;
+        for (const json& object : dump["objects"]) {
+            for (const json& component : object["components"]) {
+                if (component["type"] == type) {
+                    found.push_back(component.value("fields", json::object()));
+                }
+            }
+        }
+        return found;
+    }
+    // Whether the run's record holds, within `seconds` of real time, the scene `scene` loaded after an
+    // event of `type` and name `event`.
+    bool LoadsAfter(const std::string& run, const std::string& type, const std::string& event,
+                    const std::string& scene, double seconds) const {
+        for (int tries = 0; tries < static_cast<int>(seconds * 10.0); ++tries) {
+            const std::vector<json> marks = Events(run, type, event);
+            if (!marks.empty()) {
+                for (const json& loaded : Events(run, "scene", "loaded")) {
+                    if (loaded["frame"] >= marks.back()["frame"] && loaded["scene"] == scene) {
+                        return true;
+                    }
+                }
+            }
+            ::usleep(100'000);
+        }
+        return false;
+    }
+    static int FrameOf(const std::vector<json>& events) {
+        return events.empty() ? -1 : events.front()["frame"].get<int>();
+    }
+
+    TestFolder m_folder;
+};
+
+TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhichARestartKeepsUnlocked) {
+    Play("flow", "data", 720, {"--input", (SCRIPTS / "level_flow.json").string()});
+    EXPECT_EQ(Scenes("flow"), (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Game"}));
+
+    const std::vector<json> windows = Events("flow", "ui");
+    const auto shown = [&windows](const std::string& window) {
+        return std::count_if(windows.begin(), windows.end(),
+                             [&](const json& e) { return e["event"] == "show" && e["window"] == window; });
+    };
+    EXPECT_EQ(shown("LevelsDialog"), 1);
+    EXPECT_EQ(shown("PauseDialog"), 1);
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const json& e) {
+        return e["event"] == "hide" && e["window"] == "PauseDialog";
+    })) << "resumed";
+
+    const std::vector<json> requests = Events("flow", "load", "request");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["message"], "LoadLevelAssetMessage");
+    EXPECT_EQ(requests[1]["message"], "LoadLevelAssetMessage") << "continue";
+    const std::vector<json> starts = Events("flow", "level", "start");
+    ASSERT_EQ(starts.size(), 2u) << "both levels started after their ready report";
+    EXPECT_GT(FrameOf(starts), FrameOf(Events("flow", "load", "ready")));
+
+    const std::vector<json> summary = Events("flow", "level", "summary");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0]["coins"], 0);
+    EXPECT_EQ(summary[0]["deaths"], 0);
+    EXPECT_EQ(summary[0]["end"], false);
+    const std::string duration = summary[0]["duration"];
+    EXPECT_EQ(duration.substr(0, 6), "00:00:");
+    EXPECT_GE(std::stoi(duration.substr(6)), 8) << "the run to the exit takes about ten seconds";
+    const std::vector<json> managers = Dumped("flow", "LevelManager");
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_EQ(managers[0]["levelNumber"], 2) << "the run ends in level 2";
+
+    // Started again over the same saved game, the level list shows level 2 playable.
+    Play("restart", "data", 60, {"--input", (SCRIPTS / "open_levels.json").string()});
+    const std::vector<json> rows = Dumped("restart", "LevelItem");
+    ASSERT_EQ(rows.size(), 2u);
+    for (const json& row : rows) {
+        EXPECT_TRUE(row["enabled"].get<bool>()) << row.dump();
+    }
+}
+
+TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGoesHomeWhenTheHostQuits) {
+    const std::string port = std::to_string(FreePort());
+    // The client joins half a second in; the host opens level 1 at 3 s, when the client has long
+    // joined, hops to the exit and quits at 15.6 s (later on a slow machine: its frames are paced,
+    // never hurried). The client could run on for a minute; it is stopped once it is back home.
+    auto host = StartZet("host", "host-data", 780,
+                         {"--paced", "--host", port, "--input", (SCRIPTS / "host_level.json").string()});
+    ::usleep(500'000);
+    auto client =
+        StartZet("client", "client-data", 3000, {"--paced", "--connect", "enet://127.0.0.1:" + port});
+    ASSERT_EQ(host->Wait(), 0) << std::ifstream(Path("host.txt")).rdbuf();
+    EXPECT_TRUE(LoadsAfter("client", "net", "disconnected", "Home", 20.0))
+        << std::ifstream(Path("client.txt")).rdbuf();
+    client->Kill(SIGTERM);
+    client->Wait();
+
+    // Both waited for both: two connections counted, the start after the second report.
+    const std::vector<json> reports = Events("host", "load", "ready");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["total"], 2);
+    EXPECT_EQ(reports[1]["ready"], 2);
+    const std::vector<json> started = Events("host", "load", "start");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_GE(started[0]["frame"].get<int>(), reports[1]["frame"].get<int>());
+    for (const std::string peer : {"host", "client"}) {
+        SCOPED_TRACE(peer);
+        EXPECT_EQ(Events(peer, "level", "start").size(), 1u);
+        const std::vector<json> summary = Events(peer, "level", "summary");
+        ASSERT_EQ(summary.size(), 1u);
+        EXPECT_EQ(summary[0]["deaths"], 0);
+    }
+    const std::vector<std::string> clientScenes = Scenes("client");
+    EXPECT_EQ(clientScenes, (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Home"}));
+    const std::vector<json> alone = Events("client", "net", "server_started");
+    ASSERT_EQ(alone.size(), 1u) << "playing alone again";
+    EXPECT_EQ(alone[0]["text"], "offline");
+}
+
+} // namespace
