@@ -6,7 +6,6 @@
 #include "game/generator/LayoutReport.hpp"
 #include "game/generator/LevelCheck.hpp"
 #include "game/generator/LevelRoute.hpp"
-#include "game/generator/scene/GeneratorScene.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +17,10 @@
 
 namespace {
 
-// Frames a route waits before its first move: the player appears at the start and lands.
-constexpr int ROUTE_LEAD_IN = 75;
+// Frames a route waits before its first move, at 50 frames a second: the run goes from the loader
+// home and asks for the level (the level starts at frame 42), and the player appears at the start
+// and lands.
+constexpr int ROUTE_LEAD_IN = 120;
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -86,20 +87,21 @@ int LevelTools::PrintLayout(std::string_view request) {
     return 0;
 }
 
-bool LevelTools::PrepareGeneratedLevel(std::string_view request) {
+std::optional<GeneratedLevelRequest> LevelTools::LevelToGenerate(std::string_view request) {
     std::optional<GeneratedLevelRequest> parsed = ParseRequest(request, true);
     if (!parsed) {
         engine::Log::Error(
             "--generate needs COMPLEXITY or COMPLEXITY:SEED, whole numbers such as 3 or 3:12345");
-        return false;
+        return std::nullopt;
     }
     if (request.find(':') == std::string_view::npos) {
         // A new level each run; the log line below tells its seed, to play it again.
         std::random_device device;
         parsed->seed = static_cast<int>(device() % static_cast<unsigned>(std::numeric_limits<int>::max()));
     }
-    SetNextGeneratedLevel(parsed->complexity, parsed->seed);
-    return true;
+    engine::Log::Info("Generated level asked for: " + std::to_string(parsed->complexity) + ":" +
+                      std::to_string(parsed->seed));
+    return parsed;
 }
 
 int LevelTools::CheckLevels(std::string_view what, std::string_view seeds,

@@ -6,8 +6,9 @@
 // - Game: a hand-made level, built from the map text the network context carries.
 // - MapTest: a map tried from the editor (its file) or from the map list (the text sent to all).
 // - PostLevel: the summary of a finished level.
-// - Generator, MapEditor: the shells of the generated levels and of the editor, whose insides arrive
-//   with their own issues.
+// - MapEditor: the shell of the editor, whose insides arrive with their own issue.
+//
+// The "Generator" scene, a generated level, is built by the generator (game/generator/scene).
 
 namespace engine {
 class Scene;
@@ -17,5 +18,4 @@ void BuildHome(engine::Scene& scene);
 void BuildGame(engine::Scene& scene);
 void BuildMapTest(engine::Scene& scene);
 void BuildPostLevel(engine::Scene& scene);
-void BuildGenerator(engine::Scene& scene);
 void BuildMapEditor(engine::Scene& scene);

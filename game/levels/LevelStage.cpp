@@ -166,7 +166,7 @@ engine::Vector2 LevelStage::StartOf(const engine::TileLayerGroup& map, const Cam
     return {bounds.x, bounds.y};
 }
 
-void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
+engine::Camera& LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
                               const CameraBounds::Rect& bounds, engine::Vector2 cameraStart) {
     engine::Camera& camera = AddCamera({cameraStart.x, cameraStart.y + PlayCamera::LOOK_UP, CAMERA_DEPTH});
     PlayCamera::Add(camera, bounds);
@@ -179,6 +179,7 @@ void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tile
     UINetworkWaiter::Build();
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
     AddMusic("music_level");
+    return camera;
 }
 
 void LevelStage::FitCamera(const engine::TileLayerGroup& map) {

@@ -3,7 +3,6 @@
 #include "game/camera/CameraFollow.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/levels/EditorManager.hpp"
-#include "game/levels/GeneratorManager.hpp"
 #include "game/levels/LevelStage.hpp"
 #include "game/levels/MapLoader.hpp"
 #include "game/network/LoadMessages.hpp"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr engine::Vector3 SHELL_CAMERA_POINT{0.0f, 0.0f, -10.0f};
 // The middle of the template map, where a new map is seen whole.
 constexpr engine::Vector3 EDITOR_CAMERA_POINT{14.0f, 1.5f, -10.0f};
 constexpr engine::Vector2 SHELL_WINDOW{720.0f, 380.0f};
@@ -44,14 +42,6 @@ void AddStillCamera(engine::Vector3 position) {
 }
 
 } // namespace
-
-void BuildGenerator(engine::Scene& /*scene*/) {
-    AddStillCamera(SHELL_CAMERA_POINT);
-    LevelStage::AddMeadow({-8.0f, -3.3f});
-    engine::GameObject::Create("GeneratorManager").AddComponent<GeneratorManager>();
-    AddComingSoon("ui.generator.title", "ui.generator.coming",
-                  [] { ServerRequest::Send(ReturnHomeMessage{}); });
-}
 
 void BuildMapEditor(engine::Scene& /*scene*/) {
     AddStillCamera(EDITOR_CAMERA_POINT);
