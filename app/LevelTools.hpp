@@ -3,7 +3,8 @@
 // running the game and prints its chunk layout as one JSON document on standard output;
 // `--generate COMPLEXITY[:SEED]` makes the game ask for that generated level from home; `--check-level
 // generate:COMPLEXITY --seeds FIRST-LAST` builds those levels and checks that each can be played from
-// its start to its exit, printing {"passed": P, "total": T, "failing": [seeds]} as one line.
+// its start to its exit, printing {"passed": P, "total": T, "failing": [seeds]} as one line;
+// `--check-level level:ID` and `map:FILE` check a hand-made level or a map file the same way.
 
 #include <filesystem>
 #include <optional>

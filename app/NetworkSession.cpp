@@ -6,10 +6,16 @@
 #include "engine/core/Log.hpp"
 #include "engine/net/NetworkNotification.hpp"
 #include "engine/net/NetworkSystem.hpp"
+#include "engine/core/Settings.hpp"
+#include "game/network/ZetNetworkDiscovery.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 
 bool NetworkSession::Start(const RunnerOptions& options) {
     RecordNotifications();
+    // Before the manager is made: its discovery reads the setting when it is created.
+    if (!options.discoveryAddress.empty()) {
+        engine::Settings::SetString(Network::ZetNetworkDiscovery::ADDRESS_SETTING, options.discoveryAddress);
+    }
     m_manager = &Network::ZetNetworkManager::Create();
     if (!options.connectUri.empty()) {
         if (!m_manager->ZetStartClient(options.connectUri)) {

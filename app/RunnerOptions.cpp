@@ -60,6 +60,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                             ->expected(0, 1)
                             ->default_str("7777")
                             ->check(CLI::Range(1, 65535));
+    app.add_option("--discovery-address", options.discoveryAddress,
+                   "Send searches for a host to this IPv4 address, or '*' to broadcast on every interface "
+                   "(kept as the device's setting; local runs use 127.0.0.1)");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777")
         ->excludes(host)
         ->check(CLI::Validator(
@@ -74,7 +77,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                    "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
     app.add_option("--check-level", options.checkLevel,
                    "Check that levels can be played from start to exit and print one JSON line "
-                   "{\"passed\", \"total\", \"failing\"}, then exit: generate:COMPLEXITY (with --seeds)");
+                   "{\"passed\", \"total\", \"failing\"}, then exit: level:ID (a level catalogue id), map:FILE or "
+                   "generate:COMPLEXITY (with --seeds)");
     app.add_option("--route", options.route,
                    "With --check-level of one seed: write the route to the exit as an input script (play it "
                    "with --generate COMPLEXITY:SEED --delta 0.02 --input FILE)");

@@ -27,6 +27,8 @@ struct RunnerOptions {
     std::filesystem::path exportSoundsDir;
     std::optional<int> hostPort;
     std::string connectUri;
+    // Where this device's searches for a host go, stored as the device's setting; empty keeps it.
+    std::string discoveryAddress;
     std::optional<int> level; // a level catalogue id: asked for from the home screen
     std::string layout;     // COMPLEXITY:SEED: print that generated level's chunk layout and exit
     std::string generate;   // COMPLEXITY[:SEED]: play that generated level

@@ -7,9 +7,15 @@ unit; the bottom row is y = BOTTOM. The floor players walk on is the top of row 
 
     #  ground (solid, the "Ground" layer)
     b  bricks behind the play area ("Background")
-    S  where players start   E  the exit    (markers on "Environment")
+    S  where players start   E  the exit    (markers on "Environment", like all that follows)
+    c  a coin                C  a chest     A  the advert chest
+    D  a door                L  a locked door (a ring's goal unlocks the nearest)
+    T  a terminal with a ball                 R  a ring      O  its scoreboard (the nearest)
+    =  a lift (its deck is the cell's floor)  ^  where the nearest lift's deck goes
+    B  a bomb distributor    X  a crate distributor            F  a spinner
+    k  a crate   o  a ball   *  a bomb   m  a mine   w  spikes
 
-A cell may hold bricks behind a marker: write the marker; markers stand in front of the sky. Edit a
+Objects stand on their cell's floor; a marker between bricks has bricks behind it, elsewhere the sky. Edit a
 level here and run `python3 build_levels.py`; the level catalogue lists the files.
 """
 
@@ -32,25 +38,44 @@ CELLS = {
     "b": ("Background", brush(3)),
     "S": ("Environment", 300),
     "E": ("Environment", 301),
+    "c": ("Environment", 302),
+    "C": ("Environment", 303),
+    "A": ("Environment", 304),
+    "D": ("Environment", 305),
+    "L": ("Environment", 306),
+    "B": ("Environment", 307),
+    "X": ("Environment", 308),
+    "T": ("Environment", 309),
+    "R": ("Environment", 310),
+    "O": ("Environment", 311),
+    "=": ("Environment", 312),
+    "^": ("Environment", 313),
+    "F": ("Environment", 314),
+    "k": ("Environment", 315),
+    "o": ("Environment", 316),
+    "*": ("Environment", 317),
+    "m": ("Environment", 318),
+    "w": ("Environment", 319),
 }
 
-# Level 1: running and jumping. Two steps, a dip in the floor, a ledge three cells up, and the exit
-# beside an old brick wall.
+# Level 1: running and jumping. Two steps, a dip in the floor, a ledge three cells up, coins along
+# the jumps, a chest by the second step, and the exit beside an old brick wall behind a door that
+# opens as a player comes up to it.
 LEVEL_1 = [
-    "#.........................................................#",  # 12
-    "#.........................................................#",  # 11
-    "#.........................................................#",  # 10
-    "#.........................................................#",  # 9
-    "#.........................................................#",  # 8
-    "#.........................................................#",  # 7
-    "#.......................................###...............#",  # 6
-    "#...........................................bbbbbbbbb.....#",  # 5
-    "#...........................................bbbbbbbbb.....#",  # 4
-    "#..............................######.......bbbbbbbbb.....#",  # 3
-    "#..............####............######.......bbbbbbbbb.....#",  # 2
-    "#..S.....###...####............######.......bbbbbbbbbE....#",  # 1
+    "#...............................................#.........#",  # 12
+    "#...............................................#.........#",  # 11
+    "#...............................................#.........#",  # 10
+    "#....................................c..........#.........#",  # 9
+    "#.................................c.............#.........#",  # 8
+    "#.....................c.........................#.........#",  # 7
+    "#.........c.............................###.....#.........#",  # 6
+    "#.....c.......................c.............bbbb#bbbb.....#",  # 5
+    "#...........................................bbbb#bbbb.....#",  # 4
+    "#..............................######.......bbbb.bbbb.....#",  # 3
+    "#..............####............######.......bbbb.bbbb.....#",  # 2
+    "#..S.....###..C####............######.......cbcbDbbbbE....#",  # 1
     "#######################....################################",  # 0
-    "#######################....################################",  # -1
+    "#######################..c.################################",  # -1
     "###########################################################",  # -2
     "###########################################################",  # -3
     "###########################################################",  # -4
@@ -126,6 +151,8 @@ def build(name, rows):
             if char in CELLS:
                 layer, value = CELLS[char]
                 layers[layer][(x, y)] = value
+                if layer == "Environment" and 0 < x < len(row) - 1 and row[x - 1] == row[x + 1] == "b":
+                    layers["Background"][(x, y)] = CELLS["b"][1]
             elif char != ".":
                 raise SystemExit(f"{name}: unknown cell '{char}' at ({x}, {y})")
     return {"m_mapName": name, "m_tilemapGroupData": [layer_entry(layer, layers[layer]) for layer in LAYERS]}

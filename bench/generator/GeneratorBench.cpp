@@ -5,6 +5,7 @@
 //
 //     build/bin/bench_generator [seeds=100] [steps=600]
 
+#include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
 #include "engine/core/Engine.hpp"
@@ -12,7 +13,6 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/net/NetworkClient.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/LevelCheck.hpp"
 #include "game/core/singletons/Scenes.hpp"
@@ -102,23 +102,11 @@ bool StepLevel(const Largest& largest, int steps) {
     if (!at(Scenes::GENERATOR) || engine::NetworkClient::Get().localPlayer() == nullptr) {
         return false;
     }
-    // The physics step is run by hand and timed on its own; the frame then owes no step of its own.
-    engine::Physics2D::setAutoSimulation(false);
-    std::vector<double> physicsTimes;
-    std::vector<double> restTimes;
-    for (int step = 0; step < steps; ++step) {
-        const auto start = bench::Clock::now();
-        engine::Physics2D::Simulate(engine::Clock::FIXED_STEP);
-        const auto simulated = bench::Clock::now();
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-        physicsTimes.push_back(bench::Milliseconds(start, simulated));
-        restTimes.push_back(bench::Milliseconds(simulated, bench::Clock::now()));
-    }
-    engine::Physics2D::setAutoSimulation(true);
+    const bench::FixedStepTimes times = bench::TimeFixedSteps(engine, steps);
     std::printf("largest level: complexity %d seed %d, %d cells, fixed steps: %d\n", largest.complexity,
                 largest.seed, largest.cells, steps);
-    std::printf("median physics step: %.3f ms\n", bench::Median(physicsTimes));
-    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(restTimes));
+    std::printf("median physics step: %.3f ms\n", bench::Median(times.physics));
+    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(times.rest));
     return true;
 }
 

@@ -7,6 +7,7 @@
 //
 //     build/bin/bench_level [steps=600]
 
+#include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
 #include "engine/core/Engine.hpp"
@@ -17,7 +18,6 @@
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/NetworkStartPosition.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/tilemap/TileLayer.hpp"
@@ -158,21 +158,7 @@ int main(int argc, char** argv) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }
 
-    // The physics step is run by hand and timed on its own; the frame then owes no step of its own
-    // and runs the components' fixed updates and everything else but drawing.
-    engine::Physics2D::setAutoSimulation(false);
-    std::vector<double> physicsTimes;
-    std::vector<double> restTimes;
-    for (int step = 0; step < steps; ++step) {
-        const auto start = bench::Clock::now();
-        engine::Physics2D::Simulate(engine::Clock::FIXED_STEP);
-        const auto simulated = bench::Clock::now();
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-        const auto end = bench::Clock::now();
-        physicsTimes.push_back(bench::Milliseconds(start, simulated));
-        restTimes.push_back(bench::Milliseconds(simulated, end));
-    }
-    engine::Physics2D::setAutoSimulation(true);
+    const bench::FixedStepTimes times = bench::TimeFixedSteps(engine, steps);
 
     auto& render = *engine.GetSystem<engine::RenderSystem>();
     std::vector<double> drawTimes;
@@ -192,8 +178,8 @@ int main(int argc, char** argv) {
     std::printf("level %dx%d cells, %d players, %d dynamic items, fixed steps: %d\n", MAP_WIDTH, MAP_HEIGHT,
                 PLAYERS, bodies, steps);
     std::printf("building the map (tiles, chunks, colliders): %.3f ms\n", buildMilliseconds);
-    std::printf("median physics step: %.3f ms\n", bench::Median(physicsTimes));
-    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(restTimes));
+    std::printf("median physics step: %.3f ms\n", bench::Median(times.physics));
+    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(times.rest));
     std::printf("median drawing at 1280x720 with the lens: %.3f ms\n", bench::Median(drawTimes));
     return 0;
 }

@@ -7,6 +7,7 @@
 //
 //     build/bin/bench_world [steps=600]
 
+#include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
 #include "engine/core/Engine.hpp"
@@ -17,7 +18,6 @@
 #include "engine/net/NetworkServer.hpp"
 #include "engine/net/NetworkStartPosition.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "game/core/utils/GameLayers.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
 #include "game/world/WorldTemplates.hpp"
@@ -70,24 +70,6 @@ std::vector<engine::GameObject*> Place(std::string_view templateName, int count,
     return placed;
 }
 
-// Runs `steps` frames timing the physics step and the rest of the frame apart; `each` runs first.
-template <class Each>
-void Measure(engine::Engine& engine, int steps, std::vector<double>& physics, std::vector<double>& rest,
-             Each each) {
-    engine::Physics2D::setAutoSimulation(false);
-    for (int step = 0; step < steps; ++step) {
-        each(step);
-        const auto start = bench::Clock::now();
-        engine::Physics2D::Simulate(engine::Clock::FIXED_STEP);
-        const auto simulated = bench::Clock::now();
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-        const auto end = bench::Clock::now();
-        physics.push_back(bench::Milliseconds(start, simulated));
-        rest.push_back(bench::Milliseconds(simulated, end));
-    }
-    engine::Physics2D::setAutoSimulation(true);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,34 +99,23 @@ int main(int argc, char** argv) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }
 
-    std::vector<double> physics;
-    std::vector<double> rest;
-    Measure(engine, steps, physics, rest, [](int) {});
-    std::vector<double> blastPhysics;
-    std::vector<double> blastRest;
-    Measure(engine, BOMBS * BLAST_INTERVAL + 100, blastPhysics, blastRest, [&bombs](int step) {
-        if (step % BLAST_INTERVAL == 0 && step / BLAST_INTERVAL < BOMBS) {
-            if (auto* weapon =
-                    bombs[static_cast<std::size_t>(step / BLAST_INTERVAL)]->GetComponent<WeaponBase>()) {
-                weapon->ServerFire();
+    const bench::FixedStepTimes calm = bench::TimeFixedSteps(engine, steps);
+    const bench::FixedStepTimes blasts =
+        bench::TimeFixedSteps(engine, BOMBS * BLAST_INTERVAL + 100, [&bombs](int step) {
+            if (step % BLAST_INTERVAL == 0 && step / BLAST_INTERVAL < BOMBS) {
+                if (auto* weapon =
+                        bombs[static_cast<std::size_t>(step / BLAST_INTERVAL)]->GetComponent<WeaponBase>()) {
+                    weapon->ServerFire();
+                }
             }
-        }
-    });
+        });
 
-    std::vector<double> whole;
-    for (std::size_t i = 0; i < physics.size(); ++i) {
-        whole.push_back(physics[i] + rest[i]);
-    }
-    std::vector<double> blastWhole;
-    for (std::size_t i = 0; i < blastPhysics.size(); ++i) {
-        blastWhole.push_back(blastPhysics[i] + blastRest[i]);
-    }
     std::printf("world: %d items and %d bombs on a %.0f-unit floor, 1 player, fixed steps: %d\n", ITEMS,
                 BOMBS, FLOOR_WIDTH, steps);
-    std::printf("median physics step: %.3f ms\n", bench::Median(physics));
-    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(rest));
-    std::printf("median fixed step, both together: %.3f ms\n", bench::Median(whole));
+    std::printf("median physics step: %.3f ms\n", bench::Median(calm.physics));
+    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(calm.rest));
+    std::printf("median fixed step, both together: %.3f ms\n", bench::Median(calm.Whole()));
     std::printf("while the bombs go off: median %.3f ms, physics %.3f ms, rest %.3f ms\n",
-                bench::Median(blastWhole), bench::Median(blastPhysics), bench::Median(blastRest));
+                bench::Median(blasts.Whole()), bench::Median(blasts.physics), bench::Median(blasts.rest));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Settings.hpp"
 
 namespace engine {
@@ -81,6 +82,18 @@ void Engine::RunFrame(float realDelta) {
     m_components.FlushDestroyed(m_clock.time);
     m_scenes->setInFrame(false);
     m_scenes->EndFrame();
+}
+
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (const Scene* scene : Engine::Get().scenes().loadedScenes()) {
+        for (GameObject* object : scene->objects()) {
+            if (object->tag() == tag && !object->isDestroying() && object->activeInHierarchy()) {
+                found.push_back(object);
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -87,6 +88,10 @@ template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = fals
     }
     return result;
 }
+
+// The game objects active in the hierarchy that carry `tag`, in the loaded scenes, in creation order
+// (the surviving scene last).
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
     const auto found = FindObjectsOfType<T>(includeInactive);

@@ -94,6 +94,22 @@ const std::string& Input::inputString() {
     return g_state == nullptr ? none : g_state->devices().text();
 }
 
+void Input::StartTextInput(Vector2 areaMin, Vector2 areaMax) {
+    if (g_state != nullptr) {
+        g_state->setTextInput({true, areaMin, areaMax});
+    }
+}
+
+void Input::StopTextInput() {
+    if (g_state != nullptr) {
+        g_state->setTextInput({});
+    }
+}
+
+bool Input::isTextInputActive() {
+    return g_state != nullptr && g_state->textInput().active;
+}
+
 void Input::SetVirtualAxis(std::string_view name, float value, InputSource source) {
     if (g_state != nullptr) {
         g_state->virtualControls().SetAxis(name, value, source);

@@ -44,8 +44,15 @@ public:
     // The touch at `index` (0 <= index < touchCount()), in touch-down order.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
-    // Text typed this frame, UTF-8.
+    // Text typed this frame, UTF-8. A press of Backspace (repeats included) adds '\b', of Return or
+    // Enter '\n', so a text field can edit with the keyboard's own layout and repeat rate.
     static const std::string& inputString();
+
+    // Asks for the system's text input while a text field is being edited: on a phone the on-screen
+    // keyboard comes up, and the system keeps the area (screen pixels, origin bottom-left) in view.
+    static void StartTextInput(Vector2 areaMin, Vector2 areaMax);
+    static void StopTextInput();
+    static bool isTextInputActive();
 
     // The virtual controls. `source` tells the drivers of one name apart: an on-screen control
     // passes its object's `instanceId()`.

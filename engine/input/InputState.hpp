@@ -20,6 +20,15 @@
 
 namespace engine {
 
+// What the game asks of the system's text input (see `Input::StartTextInput`).
+struct TextInputRequest {
+    bool active = false;
+    Vector2 areaMin; // screen pixels, origin bottom-left
+    Vector2 areaMax;
+
+    bool operator==(const TextInputRequest&) const = default;
+};
+
 class InputState {
 public:
     explicit InputState(InputMap map = InputMap::Defaults());
@@ -37,6 +46,8 @@ public:
     bool GetButtonUp(std::string_view name) const { return ReadButton(name).up(); }
 
     const InputDevices& devices() const { return m_devices; }
+    const TextInputRequest& textInput() const { return m_textInput; }
+    void setTextInput(const TextInputRequest& request) { m_textInput = request; }
 
 private:
     float ReadAxis(std::string_view name, bool smoothed) const;
@@ -48,6 +59,7 @@ private:
     InputDevices m_devices;
     VirtualControls m_virtual;
     InputMap m_map;
+    TextInputRequest m_textInput;
     std::map<std::string, float, std::less<>> m_smoothedAxes;
     mutable std::set<std::string, std::less<>> m_reportedNames;
 };

@@ -20,6 +20,10 @@ void InputSystem::BeginFrame() {
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
         m_pump->Poll(m_state);
     }
+    if (m_state.textInput() != m_appliedTextInput && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        m_pump->ApplyTextInput(m_state.textInput());
+        m_appliedTextInput = m_state.textInput();
+    }
     const float deltaTime = Time::unscaledDeltaTime();
     if (m_script) {
         m_script->ApplyFrame(deltaTime, m_state);

@@ -45,6 +45,8 @@ private:
     Event<int, int> m_windowResized;
     std::unique_ptr<SdlEventPump> m_pump; // keeps SDL out of this header
     std::optional<InputScript> m_script;
+    // The text-input request the system was last given.
+    TextInputRequest m_appliedTextInput;
 };
 
 // Adds the input system to the engine (once; a second call returns the first system), with game

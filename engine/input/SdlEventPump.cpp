@@ -101,6 +101,17 @@ float AxisValue(Uint8 axis, Sint16 raw) {
     return vertical ? -value : value;
 }
 
+// Text fields edit with Backspace (held, it repeats at the system's rate) and end with Return; SDL
+// sends no text for them, so they join the typed text as control characters.
+void FeedEditingKey(const SDL_KeyboardEvent& key, InputState& input) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (code == SDL_SCANCODE_BACKSPACE) {
+        input.Feed(TextInputEvent{"\b"});
+    } else if ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && key.repeat == 0) {
+        input.Feed(TextInputEvent{"\n"});
+    }
+}
+
 } // namespace
 
 SdlEventPump::SdlEventPump(bool startControllers, const Event<>& quitRequested,
@@ -133,6 +144,32 @@ void SdlEventPump::Poll(InputState& input) {
     }
 }
 
+void SdlEventPump::ApplyTextInput(const TextInputRequest& request) {
+    if (!request.active) {
+        // Desktop systems type into the window all the time; only an on-screen keyboard is put away.
+        if (SDL_HasScreenKeyboardSupport() == SDL_TRUE) {
+            SDL_StopTextInput();
+        }
+        return;
+    }
+    if (SDL_Window* window = SDL_GetKeyboardFocus()) {
+        int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+        SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+        SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+        if (pixelsWide > 0 && pixelsHigh > 0) {
+            // Screen pixels with y up to window points with y down.
+            const float sx = static_cast<float>(pointsWide) / static_cast<float>(pixelsWide);
+            const float sy = static_cast<float>(pointsHigh) / static_cast<float>(pixelsHigh);
+            SDL_Rect area{static_cast<int>(request.areaMin.x * sx),
+                          static_cast<int>((static_cast<float>(pixelsHigh) - request.areaMax.y) * sy),
+                          static_cast<int>((request.areaMax.x - request.areaMin.x) * sx),
+                          static_cast<int>((request.areaMax.y - request.areaMin.y) * sy)};
+            SDL_SetTextInputRect(&area);
+        }
+    }
+    SDL_StartTextInput();
+}
+
 void SdlEventPump::Handle(const SDL_Event& event, InputState& input) {
     switch (event.type) {
     case SDL_QUIT:
@@ -149,6 +186,9 @@ void SdlEventPump::Handle(const SDL_Event& event, InputState& input) {
     case SDL_KEYUP:
         if (event.key.repeat == 0) {
             input.Feed(KeyEvent{ScancodeToKey(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+        }
+        if (event.type == SDL_KEYDOWN) {
+            FeedEditingKey(event.key, input);
         }
         break;
     case SDL_TEXTINPUT:

@@ -16,6 +16,7 @@
 namespace engine {
 
 class InputState;
+struct TextInputRequest;
 
 class SdlEventPump {
 public:
@@ -27,6 +28,8 @@ public:
     SdlEventPump& operator=(const SdlEventPump&) = delete;
 
     void Poll(InputState& input);
+    // Starts or stops the system's text input (the on-screen keyboard on a phone).
+    void ApplyTextInput(const TextInputRequest& request);
 
 private:
     void Handle(const SDL_Event& event, InputState& input);

@@ -32,6 +32,10 @@ void Button::setTargetGraphic(Graphic* graphic) {
     ShowState();
 }
 
+Graphic* Button::targetGraphic() const {
+    return m_targetGraphic ? m_targetGraphic.get() : GetComponent<Graphic>();
+}
+
 bool Button::isPressed() const {
     return std::ranges::any_of(m_pressing, [this](int pointer) { return m_over.contains(pointer); });
 }
@@ -74,7 +78,7 @@ void Button::OnDisable() {
 }
 
 void Button::ShowState() {
-    Graphic* target = m_targetGraphic ? m_targetGraphic.get() : GetComponent<Graphic>();
+    Graphic* target = targetGraphic();
     if (target == nullptr) {
         return;
     }

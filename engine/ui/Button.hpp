@@ -30,6 +30,8 @@ public:
     void setDisabledColor(Color color);
     // None: the graphic on the button's own object.
     void setTargetGraphic(Graphic* graphic);
+    // The graphic the button tints: the one set, else the graphic on its own object, else none.
+    Graphic* targetGraphic() const;
     bool isPressed() const;
 
     void OnPointerEnter(const PointerEventData& pointer) override;

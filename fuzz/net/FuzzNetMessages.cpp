@@ -25,6 +25,8 @@
 #include "game/enemies/ais/StaticOneShotAI.hpp"
 #include "game/enemies/detectors/DetectorBase.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
+#include "game/network/GameEndConfirmMessage.hpp"
+#include "game/network/ZetClientMessaging.hpp"
 #include "game/network/LoadMessages.hpp"
 #include "game/network/ZetNetworkContext.hpp"
 #include "game/network/ZetNetworkManager.hpp"
@@ -78,6 +80,11 @@ struct Host {
         RegisterWorldTemplates();
         // Made while the host is, so the engine's registries they enter outlive it at exit.
         FillWorld();
+        // The client's acknowledged messages reach a handler too (the server's is the context's own).
+        if (Network::ZetNetworkContext* const context = Network::ZetNetworkContext::Instance()) {
+            context->ClientMessaging()->RegisterConfirmableHandler<GameEndConfirmMessage>(
+                [](const GameEndConfirmMessage&) {});
+        }
         engine.RunFrame(1.0f / 60.0f);
     }
 

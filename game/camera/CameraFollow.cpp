@@ -1,5 +1,6 @@
 #include "game/camera/CameraFollow.hpp"
 
+#include "engine/core/Mathf.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/PerlinNoise.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -17,9 +18,11 @@ void CameraFollow::Awake() {
 }
 
 void CameraFollow::LateUpdate() {
+    const engine::Vector3 lastTargetPosition = m_targetPosition;
     if (m_target) {
         m_targetPosition = m_target->position();
     }
+    UpdateFallLookAhead(lastTargetPosition);
     if (m_isLocked) {
         return;
     }
@@ -28,9 +31,23 @@ void CameraFollow::LateUpdate() {
         Shaking(m_amplitude, m_frequency, engine::Time::time(), m_shakingTime, m_currentTime) *
         engine::Time::timeScale();
     const engine::Vector3 p = transform().position();
-    const engine::Vector3 goal = m_targetPosition + m_offset;
+    const engine::Vector3 goal = m_targetPosition + m_offset - engine::Vector3{0.0f, m_lookAhead, 0.0f};
     transform().setPosition(
         {p.x + (goal.x - p.x) * t + shake.x, p.y + (goal.y - p.y) * t + shake.y, p.z + (goal.z - p.z) * t});
+}
+
+void CameraFollow::UpdateFallLookAhead(engine::Vector3 lastTargetPosition) {
+    // A target that moves further than this in one frame was placed, not falling.
+    constexpr float TELEPORT = 2.0f;
+    const float dt = engine::Time::deltaTime();
+    if (dt <= 0.0f) {
+        return;
+    }
+    const float drop = lastTargetPosition.y - m_targetPosition.y;
+    const float fallSpeed = m_fallLookAhead && drop > 0.0f && drop < TELEPORT ? drop / dt : 0.0f;
+    const float wanted = std::min(fallSpeed * m_fallLookAheadTime, m_maxFallLookAhead);
+    m_lookAhead =
+        engine::Mathf::SmoothDamp(m_lookAhead, wanted, m_lookAheadVelocity, m_fallLookAheadSmoothing, dt);
 }
 
 engine::Vector2 CameraFollow::Shaking(float amplitude, float frequency, float time, float shakeTime,
@@ -104,4 +121,5 @@ void CameraFollow::Describe(nlohmann::json& out) const {
     out["targetPosition"] = {m_targetPosition.x, m_targetPosition.y, m_targetPosition.z};
     out["locked"] = m_isLocked;
     out["shakeTimeLeft"] = m_currentTime;
+    out["fallLookAhead"] = m_lookAhead;
 }

@@ -10,6 +10,11 @@
 // still and a shake neither moves it nor decays. While a fly animation runs, following is paused and
 // the animation alone moves the camera.
 //
+// With the movement assist on (`m_fallLookAhead`) it also looks ahead downwards while the target falls:
+// it aims below the target by the fall speed times `m_fallLookAheadTime`, at most `m_maxFallLookAhead`
+// world units, eased in and out over `m_fallLookAheadSmoothing` seconds, so after a long drop the floor
+// is on screen before the landing instead of under the touch controls.
+//
 // One per scene (a scene singleton): the player's input makes the local player its target, floating
 // panels retarget it for a while, spawn points place it, and explosions shake it.
 
@@ -36,6 +41,11 @@ public:
     float m_amplitude = 0.5f;
     // Period scale of the shake: the noise is sampled at elapsed time / `m_frequency`.
     float m_frequency = 0.5f;
+    // The look-ahead while falling; the movement assist switches it.
+    bool m_fallLookAhead = false;
+    float m_fallLookAheadTime = 0.3f;
+    float m_maxFallLookAhead = 6.0f;
+    float m_fallLookAheadSmoothing = 0.1f;
 
     void SetTarget(engine::Transform* target) { m_target = target; }
     // Puts the camera at `position` at once.
@@ -59,6 +69,8 @@ public:
     float currentTime() const { return m_currentTime; }
     bool isLocked() const { return m_isLocked; }
     bool endlessShaking() const { return m_endlessShaking; }
+    // How far below the target the camera aims now, world units.
+    float fallLookAhead() const { return m_lookAhead; }
     // The running fly animation, if any.
     const engine::TweenHandle& observer() const { return m_observer; }
 
@@ -73,6 +85,8 @@ private:
     // Kills the running fly animation (without finishing it) and keeps `sequence` in its place.
     void Observe(engine::Tween& sequence);
     void Unlock() { m_isLocked = false; }
+    // Follows the target's fall speed between the last frame and this one.
+    void UpdateFallLookAhead(engine::Vector3 lastTargetPosition);
 
     engine::Vector3 m_targetPosition;
     float m_shakingTime = 0.0f;
@@ -80,4 +94,6 @@ private:
     bool m_isLocked = false;
     engine::TweenHandle m_observer;
     bool m_endlessShaking = false;
+    float m_lookAhead = 0.0f;
+    float m_lookAheadVelocity = 0.0f;
 };

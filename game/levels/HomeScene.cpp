@@ -1,11 +1,17 @@
 #include "game/levels/LevelScenes.hpp"
 
 #include "game/camera/CameraFollow.hpp"
-#include "game/core/localization/LocalizationManager.hpp"
 #include "game/levels/HomeManager.hpp"
 #include "game/levels/LevelStage.hpp"
+#include "game/ui/dialogs/AdsDialog.hpp"
+#include "game/ui/dialogs/ButtonQuit.hpp"
+#include "game/ui/dialogs/ClickHandler.hpp"
+#include "game/ui/dialogs/CloudDialog.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
+#include "game/ui/dialogs/GeneratorDialog.hpp"
 #include "game/ui/dialogs/LevelsDialog.hpp"
+#include "game/ui/dialogs/MultiplayerDialog.hpp"
+#include "game/ui/dialogs/SettingsDialog.hpp"
 #include "game/ui/dialogs/Toast.hpp"
 #include "game/ui/dialogs/UiFactory.hpp"
 
@@ -22,37 +28,39 @@ namespace {
 constexpr engine::Vector3 HOME_CAMERA_POINT{0.0f, 0.0f, -10.0f};
 constexpr engine::Vector2 HOME_PLAYER_START{-8.6f, -3.3f};
 
+// Opens the window of type T.
+template <class T> void Open() {
+    if (const DialogSystem* system = DialogSystem::Instance()) {
+        if (T* window = system->GetDialog<T>()) {
+            window->Show();
+        }
+    }
+}
+
+// The skins, the shop and the editor are not built yet: they say so when tapped.
+void ShowComingSoon() {
+    Toast::ShowLocalized("ui.home.coming_soon");
+}
+
 struct ModeButton {
     const char* name;
     const char* icon;
     const char* labelKey;
+    void (*open)();
 };
-// The modes whose windows come later say so when tapped.
 constexpr std::array<ModeButton, 6> MODES = {{
-    {"Generator", "ui/icon_generator", "ui.home.generator"},
-    {"Editor", "ui/icon_editor", "ui.home.editor"},
-    {"Skins", "ui/icon_skins", "ui.home.skins"},
-    {"Shop", "ui/icon_shop", "ui.home.shop"},
-    {"Settings", "ui/icon_settings", "ui.home.settings"},
-    {"Multiplayer", "ui/icon_multiplayer", "ui.home.multiplayer"},
+    {"Generator", "ui/icon_generator", "ui.home.generator", &Open<GeneratorDialog>},
+    {"Editor", "ui/icon_editor", "ui.home.editor", &ShowComingSoon},
+    {"Skins", "ui/icon_skins", "ui.home.skins", &ShowComingSoon},
+    {"Shop", "ui/icon_shop", "ui.home.shop", &ShowComingSoon},
+    {"Settings", "ui/icon_settings", "ui.home.settings", &Open<SettingsDialog>},
+    {"Multiplayer", "ui/icon_multiplayer", "ui.home.multiplayer", &Open<MultiplayerDialog>},
 }};
 constexpr float MODE_SIZE = 112.0f;
 constexpr float MODE_STEP = 168.0f;
 constexpr float MODE_ROW_Y = 150.0f; // from the bottom of the screen
-
-void ShowComingSoon() {
-    if (const LocalizationManager* localization = LocalizationManager::Instance()) {
-        Toast::Show(localization->GetTextByKey("ui.home.coming_soon"));
-    }
-}
-
-void OpenLevels() {
-    if (const DialogSystem* system = DialogSystem::Instance()) {
-        if (LevelsDialog* levels = system->GetDialog<LevelsDialog>()) {
-            levels->Show();
-        }
-    }
-}
+constexpr float CORNER_SIZE = 96.0f;
+constexpr float CORNER_MARGIN = 70.0f; // from the screen's edges to a corner button's centre
 
 void BuildMenu() {
     engine::GameObject& canvas = engine::GameObject::Create("HomeMenu");
@@ -61,14 +69,25 @@ void BuildMenu() {
     UiFactory::Picture(root, "Title", "ui/logo",
                        UiPlace::At({0.5f, 1.0f}, {400.0f, 174.0f}, {0.0f, -112.0f}));
     UiFactory::WideButton(root, "Play", true, "ui.home.play", "ui/icon_play",
-                          UiPlace::At({0.5f, 0.5f}, {380.0f, 124.0f}, {0.0f, -36.0f}), &OpenLevels);
+                          UiPlace::At({0.5f, 0.5f}, {380.0f, 124.0f}, {0.0f, -36.0f}), &Open<LevelsDialog>);
+    auto& quit = canvas.AddComponent<ButtonQuit>();
+    UiFactory::RoundButton(root, "Quit", "ui/icon_quit",
+                           UiPlace::At({0.0f, 1.0f}, {CORNER_SIZE, CORNER_SIZE}, {CORNER_MARGIN, -CORNER_MARGIN}),
+                           ClickHandler::Call(quit, &ButtonQuit::OnQuitClicked));
+    UiFactory::RoundButton(root, "Cloud", "ui/icon_cloud",
+                           UiPlace::At({1.0f, 1.0f}, {CORNER_SIZE, CORNER_SIZE}, {-CORNER_MARGIN, -CORNER_MARGIN}),
+                           &Open<CloudDialog>);
+    UiFactory::RoundButton(
+        root, "FreeCoins", "ui/icon_video",
+        UiPlace::At({1.0f, 1.0f}, {CORNER_SIZE, CORNER_SIZE}, {-CORNER_MARGIN - CORNER_SIZE - 24.0f, -CORNER_MARGIN}),
+        &Open<AdsDialog>);
     const float firstX = -MODE_STEP * (static_cast<float>(MODES.size()) - 1.0f) * 0.5f;
     for (std::size_t i = 0; i < MODES.size(); ++i) {
         const float x = firstX + MODE_STEP * static_cast<float>(i);
         UiFactory::RoundButton(
             root, MODES[i].name, MODES[i].icon,
             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_SIZE, MODE_SIZE}, {x, MODE_ROW_Y}},
-            &ShowComingSoon);
+            MODES[i].open);
         UiFactory::Label(
             root, std::string(MODES[i].name) + " Label", MODES[i].labelKey, 22,
             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {MODE_STEP, 40.0f}, {x, MODE_ROW_Y - 84.0f}},

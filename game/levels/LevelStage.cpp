@@ -9,6 +9,7 @@
 #include "game/effects/SceneEffects.hpp"
 #include "game/effects/TilemapShadow.hpp"
 #include "game/levels/LevelNetworkManager.hpp"
+#include "game/levels/Respawner.hpp"
 #include "game/levels/SceneryPainter.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/ui/dialogs/PauseButton.hpp"
@@ -167,7 +168,7 @@ engine::Vector2 LevelStage::StartOf(const engine::TileLayerGroup& map, const Cam
 }
 
 engine::Camera& LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
-                              const CameraBounds::Rect& bounds, engine::Vector2 cameraStart) {
+                                         const CameraBounds::Rect& bounds, engine::Vector2 cameraStart) {
     engine::Camera& camera = AddCamera({cameraStart.x, cameraStart.y + PlayCamera::LOOK_UP, CAMERA_DEPTH});
     PlayCamera::Add(camera, bounds);
     const int left = static_cast<int>(bounds.x - bounds.width) - 20;
@@ -178,6 +179,7 @@ engine::Camera& LevelStage::AddPlayFrame(const std::shared_ptr<const engine::Til
     PauseButton::Build();
     UINetworkWaiter::Build();
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
+    engine::GameObject::Create("Respawner").AddComponent<Respawner>();
     AddMusic("music_level");
     return camera;
 }

@@ -50,8 +50,8 @@ public:
     static engine::Vector2 StartOf(const engine::TileLayerGroup& map, const CameraBounds::Rect& bounds);
     // The parts of a scene where a level is played: the play camera at `cameraStart` kept inside
     // `bounds`, far hills across it, the scene's effects, the touch controls, the pause button, the
-    // waiting overlay with the client's side of the load protocol, and the level music. Returns the
-    // play camera.
+    // waiting overlay with the client's side of the load protocol, the respawner and the level music.
+    // Returns the play camera.
     static engine::Camera& AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
                                         const CameraBounds::Rect& bounds, engine::Vector2 cameraStart);
     // Keeps the scene's play camera inside the level map, placed at its start.

@@ -1,6 +1,7 @@
 #include "game/levels/MapLoader.hpp"
 
 #include "game/core/bus/MailKeys.hpp"
+#include "game/world/mechanisms/LevelWiring.hpp"
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
@@ -119,6 +120,7 @@ bool MapLoader::ApplyMapData(const MapData& mapData, std::string_view source) {
     }
     m_name = mapData.m_mapName;
     group->RebuildAll();
+    LevelWiring::Connect(*group);
     engine::Log::Info("Map Loaded");
     return complete;
 }

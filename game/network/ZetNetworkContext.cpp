@@ -6,6 +6,8 @@
 #include "engine/net/NetworkIdentity.hpp"
 #include "game/core/bus/Messenger.hpp"
 #include "game/core/data/Context.hpp"
+#include "game/network/ZetClientMessaging.hpp"
+#include "game/network/ZetServerMessaging.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +17,17 @@ void ZetNetworkContext::RegisterTemplate() {
     engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), [](engine::GameObject& root) {
         root.AddComponent<engine::NetworkIdentity>();
         root.AddComponent<ZetNetworkContext>();
+        root.AddComponent<ZetServerMessaging>();
+        root.AddComponent<ZetClientMessaging>();
     });
+}
+
+ZetServerMessaging* ZetNetworkContext::ServerMessaging() const {
+    return GetComponent<ZetServerMessaging>();
+}
+
+ZetClientMessaging* ZetNetworkContext::ClientMessaging() const {
+    return GetComponent<ZetClientMessaging>();
 }
 
 void ZetNetworkContext::Awake() {

@@ -24,6 +24,9 @@
 
 namespace Network {
 
+class ZetClientMessaging;
+class ZetServerMessaging;
+
 class ZetNetworkContext final : public engine::NetworkBehaviour {
 public:
     static constexpr std::string_view TEMPLATE_NAME = "ZetNetworkContext";
@@ -32,6 +35,10 @@ public:
 
     // The context of this process, or none before one was made (and after it is gone).
     static ZetNetworkContext* Instance() { return s_instance.get(); }
+
+    // The acknowledged messaging on the context's object.
+    ZetServerMessaging* ServerMessaging() const;
+    ZetClientMessaging* ClientMessaging() const;
 
     LoadType CurrentLoadType() const { return m_currentLoadType; }
     std::int32_t PlayersCount() const { return m_playersCount; }

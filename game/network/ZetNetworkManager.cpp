@@ -5,6 +5,7 @@
 #include "game/core/utils/ZetDebug.hpp"
 #include "game/network/LoadMessages.hpp"
 #include "game/network/ZetNetworkContext.hpp"
+#include "game/network/ZetNetworkDiscovery.hpp"
 
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
@@ -52,6 +53,7 @@ ZetNetworkManager& ZetNetworkManager::Create() {
     engine::GameObject& object = engine::GameObject::Create("ZetNetworkManager");
     engine::DontDestroyOnLoad(object);
     auto& manager = object.AddComponent<ZetNetworkManager>();
+    object.AddComponent<ZetNetworkDiscovery>();
     manager.m_zetNetworkContextTemplate = std::string(ZetNetworkContext::TEMPLATE_NAME);
     manager.m_playerTemplate = ::Context::PlayerPfb();
     return manager;
@@ -64,7 +66,14 @@ void ZetNetworkManager::Start() {
     }
 }
 
+void ZetNetworkManager::StopAdvertising() const {
+    if (auto* discovery = GetComponent<ZetNetworkDiscovery>()) {
+        discovery->StopDiscovery();
+    }
+}
+
 bool ZetNetworkManager::ZetStartOffline() {
+    StopAdvertising();
     StopHost();
     setMaxConnections(OFFLINE_CONNECTIONS);
     m_networkType = ZetNetworkType::Offline;
@@ -72,13 +81,23 @@ bool ZetNetworkManager::ZetStartOffline() {
 }
 
 bool ZetNetworkManager::ZetStartHost() {
+    StopAdvertising();
     StopHost();
     setMaxConnections(HOST_CONNECTIONS);
     m_networkType = ZetNetworkType::Host;
-    return StartHost();
+    if (!StartHost()) {
+        return false;
+    }
+    // Devices that search the local network find this host; without discovery it can still be joined
+    // by its address.
+    if (auto* discovery = GetComponent<ZetNetworkDiscovery>()) {
+        discovery->AdvertiseServer();
+    }
+    return true;
 }
 
 bool ZetNetworkManager::ZetStartClient(std::string_view uri) {
+    StopAdvertising();
     StopHost();
     m_networkType = ZetNetworkType::Client;
     return StartClient(uri);

@@ -56,7 +56,8 @@ public:
     int PlayersTotal() const { return m_playersTotal; }
     const std::string& TargetSceneName() const { return m_targetSceneName; }
 
-    // Each stops what runs first. False when the host or client could not start.
+    // Each stops what runs first. False when the host or client could not start. A host advertises
+    // itself to searching devices through the manager's discovery component.
     bool ZetStartOffline();
     bool ZetStartHost();
     bool ZetStartClient(std::string_view uri);
@@ -95,6 +96,8 @@ private:
     // Resets the ready count for a new load and starts the switch to the target's scene, if any.
     void BeginLoad(LoadTarget target);
     ZetNetworkContext* Context() const;
+    // Stops answering other devices' searches (and any search of this device).
+    void StopAdvertising() const;
 
     engine::Routine DelayedSwitchScene();
     engine::Routine InitializeLevel();

@@ -124,6 +124,29 @@ void Controller2D::VerticalCollisions(engine::Vector2 velocity) {
     }
 }
 
+bool Controller2D::IsClear(engine::Vector2 direction, float distance, engine::Vector2 shift) const {
+    if (!m_collider) {
+        return true;
+    }
+    const InsetBox box = Inset();
+    const bool vertical = direction.x == 0.0f;
+    // The face's first corner and the step to the next ray along it.
+    const engine::Vector2 corner{direction.x > 0.0f ? box.max.x : box.min.x,
+                                 direction.y > 0.0f ? box.max.y : box.min.y};
+    const int count = vertical ? m_verticalRayCount : m_horizontalRayCount;
+    const engine::Vector2 step = vertical ? engine::Vector2{m_verticalRaySpacing, 0.0f}
+                                          : engine::Vector2{0.0f, m_horizontalRaySpacing};
+    const engine::QueryFilter solidOnly{.hitTriggers = false};
+    for (int i = 0; i < count; ++i) {
+        const engine::Vector2 origin = corner + shift + step * static_cast<float>(i);
+        if (engine::Physics2D::Raycast(origin, direction, distance + m_skinWidth, m_collisionMask,
+                                       solidOnly)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Controller2D::Describe(nlohmann::json& out) const {
     out["above"] = m_collisions.m_above;
     out["below"] = m_collisions.m_below;

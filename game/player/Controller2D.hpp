@@ -61,6 +61,12 @@ public:
     float verticalRaySpacing() const { return m_verticalRaySpacing; }
     const RaycastOrigins& raycastOrigins() const { return m_raycastOrigins; }
 
+    // Whether the rays of the box's face towards `direction` (a unit step along one axis), cast from
+    // the box as it stands now moved by `shift` (world units), meet nothing of the collision mask within
+    // `distance` world units beyond that face. Only solid colliders count. A probe of what a move would
+    // meet, for the movement assist; it leaves the contact flags alone.
+    bool IsClear(engine::Vector2 direction, float distance, engine::Vector2 shift = {}) const;
+
     void Awake() override;
     void FixedUpdate() override;
     void Describe(nlohmann::json& out) const override;

@@ -4,12 +4,14 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/core/utils/ComponentExtensions.hpp"
 #include "game/player/Controller2D.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,6 +95,13 @@ void Player::FixedUpdate() {
     if (m_fullControl) {
         HandleWallSliding();
     }
+    if (m_movementAssist) {
+        if (TakeBufferedJump()) {
+            ChangeDirection(collisions.m_faceDir);
+            return;
+        }
+        NudgePastCorner();
+    }
     if (collisions.m_below && VerticalVelocity() > -REST_SPEED) {
         CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Standing : PlayerState::Running);
         m_coyoteTimeCounter = m_coyoteTime;
@@ -133,20 +142,85 @@ void Player::HandleWallSliding() {
 }
 
 void Player::OnJumpInputDown() {
-    if (!m_controller || !m_ridRigidbody2D || TryWallJump()) {
+    m_jumpHeld = true;
+    if (!m_controller || !m_ridRigidbody2D || TryWallJump() || (m_movementAssist && BufferJump())) {
         return;
     }
     const Controller2D::CollisionInfo& collisions = m_controller->m_collisions;
     if (collisions.m_below || m_coyoteTimeCounter > 0.0f) {
-        SetVerticalVelocity(m_maxJumpVelocity);
-        const bool moving = std::abs(m_ridRigidbody2D->velocity().x) > MOVING_JUMP_SPEED;
-        CmdChangeState(moving ? PlayerState::SecondJumping : PlayerState::Jumping, true);
+        GroundJump();
     }
     if (!m_secondJump && !collisions.m_below && !collisions.m_left && !collisions.m_right) {
-        SetVerticalVelocity(m_maxJumpVelocity);
-        m_secondJump = true;
-        CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Jumping : PlayerState::SecondJumping,
-                       true);
+        AirJump();
+    }
+}
+
+void Player::GroundJump() {
+    SetVerticalVelocity(m_maxJumpVelocity);
+    const bool moving = std::abs(m_ridRigidbody2D->velocity().x) > MOVING_JUMP_SPEED;
+    CmdChangeState(moving ? PlayerState::SecondJumping : PlayerState::Jumping, true);
+}
+
+void Player::AirJump() {
+    SetVerticalVelocity(m_maxJumpVelocity);
+    m_secondJump = true;
+    CmdChangeState(m_directionalInput.x == 0.0f ? PlayerState::Jumping : PlayerState::SecondJumping, true);
+}
+
+bool Player::BufferJump() {
+    const Controller2D::CollisionInfo& collisions = m_controller->m_collisions;
+    if (collisions.m_below || collisions.m_left || collisions.m_right || m_coyoteTimeCounter > 0.0f) {
+        return false;
+    }
+    const float fallSpeed = -VerticalVelocity();
+    const float gravity = std::abs(engine::Physics2D::gravity().y) * m_ridRigidbody2D->gravityScale();
+    const float t = m_jumpBufferTime;
+    // How far the body falls in the buffer time, from its speed and gravity alone.
+    const float fall = std::max(0.0f, fallSpeed * t + 0.5f * gravity * t * t);
+    const bool landsSoon = fallSpeed > 0.0f && !m_controller->IsClear({0.0f, -1.0f}, fall);
+    if (!landsSoon && !m_secondJump) {
+        return false; // far from the ground: the air jump, as always
+    }
+    m_jumpBuffer = m_jumpBufferTime;
+    m_airJumpHeldBack = !m_secondJump;
+    return true;
+}
+
+bool Player::TakeBufferedJump() {
+    if (m_jumpBuffer <= 0.0f) {
+        return false;
+    }
+    if (m_controller->m_collisions.m_below) {
+        m_jumpBuffer = 0.0f;
+        GroundJump();
+        if (!m_jumpHeld) {
+            OnJumpInputUp(); // released before the landing: the short jump
+        }
+        return true;
+    }
+    m_jumpBuffer -= engine::Time::deltaTime();
+    if (m_jumpBuffer <= 0.0f && m_airJumpHeldBack && !m_secondJump) {
+        AirJump();
+    }
+    return false;
+}
+
+void Player::NudgePastCorner() {
+    const float rise = VerticalVelocity() * engine::Time::deltaTime();
+    if (rise <= 0.0f || m_controller->IsClear({0.0f, 1.0f}, rise)) {
+        return;
+    }
+    // The smallest sideways step, in 1/32 of a unit, after which the head rises clear.
+    constexpr float STEP = 1.0f / 32.0f;
+    for (float shift = STEP; shift <= m_cornerNudge + 1e-4f; shift += STEP) {
+        for (const float side : {-1.0f, 1.0f}) {
+            if (m_controller->IsClear({0.0f, 1.0f}, rise, {side * shift, 0.0f}) &&
+                m_controller->IsClear({side, 0.0f}, shift)) {
+                const engine::Vector3 position = transform().position();
+                transform().setPosition({position.x + side * shift, position.y, position.z});
+                return;
+            }
+        }
     }
 }
 
@@ -167,6 +241,7 @@ bool Player::TryWallJump() {
 }
 
 void Player::OnJumpInputUp() {
+    m_jumpHeld = false;
     if (m_ridRigidbody2D && VerticalVelocity() > m_minJumpVelocity) {
         SetVerticalVelocity(m_minJumpVelocity);
     }
@@ -250,6 +325,8 @@ void Player::Describe(nlohmann::json& out) const {
     out["timeToWallUnstick"] = m_timeToWallUnstick;
     out["coyoteTimeCounter"] = m_coyoteTimeCounter;
     out["fullControl"] = m_fullControl;
+    out["movementAssist"] = m_movementAssist;
+    out["jumpBuffer"] = m_jumpBuffer;
 }
 
 } // namespace Kelp

@@ -48,6 +48,13 @@ public:
     bool m_fullControl = true;
     // Grace time after leaving the ground in which a ground jump is still allowed.
     float m_coyoteTime = 0.2f;
+    // The movement assist for touch screens, off by default: the rules above unchanged. On, a jump
+    // pressed up to `m_jumpBufferTime` before the body lands (or pressed when no jump is left) is made
+    // from the ground on landing, so the air jump is still there afterwards; and a rising body whose head
+    // would clip a ceiling's edge by up to `m_cornerNudge` world units slides sideways past it.
+    bool m_movementAssist = false;
+    float m_jumpBufferTime = 0.1f;
+    float m_cornerNudge = 0.25f;
 
     // Raised on each client when the state changes (last, next), and again on forced jump states.
     engine::Event<PlayerState, PlayerState> OnStateChanged;
@@ -74,6 +81,8 @@ public:
     int wallDirX() const { return m_wallDirX; }
     float timeToWallUnstick() const { return m_timeToWallUnstick; }
     float coyoteTimeCounter() const { return m_coyoteTimeCounter; }
+    // Seconds a buffered jump waits for the ground, 0 when none waits.
+    float jumpBuffer() const { return m_jumpBuffer; }
 
     void Awake() override;
     void FixedUpdate() override;
@@ -89,6 +98,15 @@ private:
     void HandleWallSliding();
     // Makes the wall jump when the body hangs on a wall; true when it did.
     bool TryWallJump();
+    void GroundJump();
+    void AirJump();
+    // The movement assist's part of a jump press: true when it keeps the press for the landing.
+    bool BufferJump();
+    // The movement assist's part of a physics step: the buffered jump on landing (true when it jumped,
+    // which ends the step) or, once its time is over in the air, the air jump it held back.
+    bool TakeBufferedJump();
+    // Moves a rising body past a ceiling edge its head would clip this step.
+    void NudgePastCorner();
 
     // Server side of the requests, and the relays they start.
     void ServerChangeState(PlayerState next, bool forcibly);
@@ -115,6 +133,10 @@ private:
     PlayerState m_state = PlayerState::Standing;
     float m_coyoteTimeCounter = 0.0f;
     int m_direction = 0;
+    bool m_jumpHeld = false;
+    float m_jumpBuffer = 0.0f;
+    // The buffered press held the air jump back; it is made if the landing does not come in time.
+    bool m_airJumpHeldBack = false;
 };
 
 } // namespace Kelp

@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "game/network/ZetNetworkRigidbodyUnreliable2D.hpp"
 #include "game/player/Controller2D.hpp"
+#include "game/player/MovementAssist.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerAnimation.hpp"
 #include "game/player/PlayerHealth.hpp"
@@ -145,5 +146,6 @@ void BuildPlayer(engine::GameObject& root) {
     TunePlayer(root.AddComponent<Kelp::Player>());
     root.AddComponent<PlayerHealth>().m_maxValue = MAX_HEALTH;
     root.AddComponent<Kelp::PlayerInput>();
+    root.AddComponent<MovementAssist>();
     AddFeedback(root);
 }

@@ -4,6 +4,7 @@
 #include "game/core/data/Context.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/effects/SceneEffects.hpp"
+#include "game/enemies/EnemyTemplates.hpp"
 #include "game/levels/LevelScenes.hpp"
 #include "game/levels/LevelStage.hpp"
 #include "game/generator/scene/GeneratorScene.hpp"
@@ -13,7 +14,17 @@
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/world/WorldTemplates.hpp"
+#include "game/world/collectibles/AdsChest.hpp"
+#include "game/world/collectibles/Chest.hpp"
+#include "game/world/collectibles/Coin.hpp"
+#include "game/world/collectibles/Scoreboard.hpp"
+#include "game/world/mechanisms/Distributor.hpp"
+#include "game/world/mechanisms/Door.hpp"
 #include "game/world/mechanisms/Exit.hpp"
+#include "game/world/mechanisms/Fun.hpp"
+#include "game/world/mechanisms/LiftEngine.hpp"
+#include "game/world/mechanisms/Ring.hpp"
+#include "game/world/mechanisms/Terminal.hpp"
 
 void RegisterGameContent() {
     Context::RegisterTemplate();
@@ -27,12 +38,24 @@ void RegisterGameContent() {
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
+    engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
+    RegisterEnemyTemplates();
     SceneEffects::RegisterTemplate();
     DialogSystem::RegisterTemplates();
     LevelStage::RegisterTemplates();
     Exit::RegisterTemplate();
+    Coin::RegisterTemplate();
+    Chest::RegisterTemplate();
+    AdsChest::RegisterTemplate();
+    Scoreboard::RegisterTemplate();
+    Door::RegisterTemplates();
+    Distributor::RegisterTemplates();
+    Terminal::RegisterTemplate();
+    Ring::RegisterTemplate();
+    LiftEngine::RegisterTemplates();
+    Fun::RegisterTemplate();
     Network::ZetNetworkContext::RegisterTemplate();
 }
 

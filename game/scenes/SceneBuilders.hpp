@@ -9,3 +9,4 @@ class Scene;
 void BuildPlayground(engine::Scene& scene);
 void BuildPlayerPlayground(engine::Scene& scene);
 void BuildWorldPlayground(engine::Scene& scene);
+void BuildEnemyPlayground(engine::Scene& scene);

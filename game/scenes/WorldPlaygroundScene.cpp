@@ -1,13 +1,13 @@
 // A playground for the world objects, in the playgrounds' frame: a floor between two walls with a
 // crate, a ball, two bombs, a mine and a row of spikes along it, each within a few steps of the
-// start, so every object can be tried by hand and by script. A player that dies here is made again
-// at the start two seconds later, on the device it belongs to.
+// start, so every object can be tried by hand and by script. A player that dies here comes back at
+// the start through the respawner, on the device it belongs to, at the first fresh input.
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/scenes/PlaygroundLevel.hpp"
-#include "game/scenes/PlaygroundRespawn.hpp"
+#include "game/levels/Respawner.hpp"
 #include "game/scenes/SceneBuilders.hpp"
 #include "game/world/WorldTemplates.hpp"
 
@@ -68,5 +68,5 @@ void BuildWorldPlayground(engine::Scene& /*scene*/) {
     for (const Placement& placed : OBJECTS) {
         engine::Resources::Instantiate(placed.templateName, {placed.x, FLOOR + placed.lift, 0.0f});
     }
-    engine::GameObject::Create("Respawn").AddComponent<PlaygroundRespawn>();
+    engine::GameObject::Create("Respawn").AddComponent<Respawner>();
 }

@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/audio/AudioRegistrer.hpp"
 #include "game/core/utils/GameLayers.hpp"
-#include "game/effects/BlastParticles.hpp"
+#include "game/effects/BlastEffect.hpp"
 #include "game/effects/SpriteShadow.hpp"
 #include "game/enemies/ais/StaticOneShotAI.hpp"
 #include "game/enemies/detectors/CircleDetector.hpp"
@@ -96,23 +96,6 @@ void AddSounds(engine::GameObject& root, bool throwable) {
     }
 }
 
-// The blast shown where a bomb or mine goes off: smoke with sparks in it and the explosion sound,
-// kept as a still model under the weapon that its effects copy under the level root when it fires.
-engine::ParticleSystem& AddBlast(engine::GameObject& root) {
-    engine::GameObject& blast = engine::GameObject::Create("Blast", &root.transform());
-    // A little above the object's origin, so no spark starts inside the floor it lies on.
-    blast.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
-    auto& smoke = blast.AddComponent<engine::ParticleSystem>();
-    smoke.settings() = BlastParticles::Smoke();
-    smoke.setSortingOrder(BlastParticles::SORTING_ORDER);
-    AddSource(blast).setClip(engine::AudioSystem::Clip("explosion"));
-    engine::GameObject& sparks = engine::GameObject::Create("Sparks", &blast.transform());
-    auto& spray = sparks.AddComponent<engine::ParticleSystem>();
-    spray.settings() = BlastParticles::Sparks();
-    spray.setSortingOrder(BlastParticles::SORTING_ORDER + 1);
-    return smoke;
-}
-
 // What bombs and mines share: a one-shot behaviour firing a blast that removes the object.
 ExplosionWeapon& AddOneShotBlast(engine::GameObject& root, int damage) {
     root.AddComponent<StaticOneShotAI>();
@@ -128,7 +111,7 @@ ExplosionWeapon& AddOneShotBlast(engine::GameObject& root, int damage) {
     weapon.m_repulsionMask = PUSH_MASK;
     root.AddComponent<SelfWeaponDestroy>();
     auto& effects = root.AddComponent<WeaponEffects>();
-    effects.m_fireParticle = AddBlast(root);
+    effects.m_fireParticle = BlastEffect::Add(root);
     effects.m_instantiateParticles = true;
     return weapon;
 }

@@ -270,6 +270,21 @@ def logo():
     return svg(width, height, body)
 
 
+# A cloud of three bumps on a flat base.
+CLOUD = ("M70,182 C34,182 30,132 66,126 C62,88 112,74 130,104 C146,66 206,76 198,126 "
+         "C232,130 230,182 194,182 Z")
+# A screen with a play sign cut out: the watched video of an advert.
+def video():
+    body = rounded(36, 64, 184, 128, 24, INK)
+    body += f'  <path d="M112,100 L160,128 L112,156 Z" fill="{WHITE}" stroke="{WHITE}" stroke-width="10" stroke-linejoin="round"/>\n'
+    return svg(SIZE, SIZE, body)
+
+
+# The power sign: an open ring with a bar through its gap.
+POWER_RING = "M88,76 A72,72 0 1 0 168,76"
+POWER_BAR = "M128,40 V124"
+
+
 MENU_PICTURES = {
     "window_panel": slab(200, 210, 44, WHITE, WHITE_SHADE),
     "window_title": slab(240, 130, 44, ACCENT, ACCENT_DARK),
@@ -295,6 +310,9 @@ MENU_PICTURES = {
     "icon_deaths": skull(),
     "icon_time": clock(),
     "icon_spinner": spinner(),
+    "icon_cloud": icon(CLOUD),
+    "icon_video": video(),
+    "icon_quit": svg(SIZE, SIZE, stroked(POWER_RING, 26) + stroked(POWER_BAR, 26)),
     "logo": logo(),
 }
 

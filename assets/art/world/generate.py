@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the art of the world objects (the SVGs in this folder): the crate, the ball, the bomb with its
-lit look and fuse spark, the mine with its triggered and friendly looks and its armed light, and the
-spikes.
+lit look and fuse spark, the mine with its triggered and friendly looks and its armed light, the
+spikes, and the level's collectibles and mechanisms: the coin, the chest and the advert chest, the door
+leaf and its lamp, the ring, the lift, the terminal, the distributor's hopper, the spinner and the
+scoreboard.
 
 Items are drawn like the character: flat fills from the palette of assets/art/README.md, one ink outline
 of OUTLINE pixels at 256 pixels per world unit, inner lines of at least 3 pixels, one highlight on the
@@ -9,12 +11,13 @@ upper left. Each image is the object's size in world units times PPU; the templa
 pixels-per-unit. Edit here and run `python3 generate.py` in this folder; the build bakes the SVGs to PNG.
 """
 
+import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from inkshapes import INK, OUTLINE, circle, line, path, rect, svg  # noqa: E402
+from inkshapes import INK, OUTLINE, circle, ellipse, line, path, rect, svg  # noqa: E402
 
 PPU = 256  # image pixels per world unit
 PAD = OUTLINE  # room for the outline at the image's edge
@@ -155,6 +158,137 @@ def spikes():
     return svg(width, height, body)
 
 
+def coin():
+    """A gold coin one unit across (the coin object scales it to about a third): a rim, a face and a
+    raised star, the highlight on the upper left."""
+    size = px(1.0)
+    c = size / 2
+    r = c - PAD - 2
+    body = circle(c, c, r, ACCENT, width=10)
+    body += circle(c, c, r - 34, "#ffd966", outlined=False)
+    body += circle(c, c, r - 34, "none", width=6)
+    star = []
+    for i in range(10):
+        radius = 70 if i % 2 == 0 else 30
+        angle = -math.pi / 2 + i * math.pi / 5
+        star.append(f"{c + radius * math.cos(angle):.1f} {c + radius * math.sin(angle):.1f}")
+    body += path("M" + " L".join(star) + " Z", ACCENT_DARK, width=6)
+    body += line(f"M{c - r + 30} {c - 20} A{r - 30} {r - 30} 0 0 1 {c - 20} {c - r + 30}", 14, WHITE, 0.7)
+    return svg(size, size, body)
+
+
+def chest(advert):
+    """A chest one unit wide and 0.8 tall: wooden, with gold bands and a lock; the advert chest is
+    teal with a play sign on its lid."""
+    width, height = px(1.0), px(0.8)
+    light, base, dark = (WATER_LIGHT, WATER, WATER_DARK) if advert else (WOOD_LIGHT, WOOD, WOOD_DARK)
+    lid = 88
+    body = rect(PAD + 6, PAD + lid - 10, width - 2 * PAD - 12, height - 2 * PAD - lid + 10, 12, base)
+    body += path(f"M{PAD + 6} {PAD + lid} V{PAD + 40} Q{width / 2} {PAD - 18} {width - PAD - 6} {PAD + 40} V{PAD + lid} Z", light)
+    body += line(f"M{PAD + 6} {PAD + lid} H{width - PAD - 6}", 8, dark)
+    for x in (PAD + 40, width - PAD - 40):
+        body += rect(x - 12, PAD + 16, 24, height - 2 * PAD - 22, 4, ACCENT, width=5)
+    body += rect(width / 2 - 22, PAD + lid - 22, 44, 52, 8, ACCENT, width=5)
+    body += circle(width / 2, PAD + lid + 2, 7, INK, outlined=False)
+    if advert:
+        body += path(f"M{width / 2 - 16} {PAD + 26} L{width / 2 + 20} {PAD + 44} L{width / 2 - 16} {PAD + 62} Z", WHITE, width=5)
+    body += line(f"M{PAD + 22} {PAD + 70} Q{PAD + 40} {PAD + 40} {PAD + 80} {PAD + 30}", 8, WHITE, 0.6)
+    return svg(width, height, body)
+
+
+def door_leaf():
+    """One leaf of a sliding door, half a unit wide and one and a half tall: a slate slab with rivets
+    and a hazard band at its meeting edge (the bottom; the top leaf is the same picture turned)."""
+    width, height = px(0.5), px(1.5)
+    body = rect(PAD, PAD, width - 2 * PAD, height - 2 * PAD, 10, SLATE)
+    body += rect(PAD + 14, PAD + 14, width - 2 * PAD - 28, height - 2 * PAD - 90, 6, SLATE_LIGHT, outlined=False)
+    for i in range(4):
+        y = height - PAD - 56
+        x = PAD + 6 + i * 28
+        body += path(f"M{x} {y + 50} l18 -44 h16 l-18 44 Z", ACCENT, outlined=False)
+    body += rect(PAD, height - PAD - 56, width - 2 * PAD, 50, 6, "none")
+    for y in (PAD + 30, height / 2, height - PAD - 80):
+        body += circle(PAD + 22, y, 6, STONE_DARK, outlined=False)
+        body += circle(width - PAD - 22, y, 6, STONE_DARK, outlined=False)
+    body += line(f"M{PAD + 10} {PAD + 60} V{PAD + 10} H{PAD + 50}", 6, WHITE, 0.5)
+    return svg(width, height, body)
+
+
+def lamp():
+    """A round lamp, white so a signal tints it."""
+    size = 64
+    return svg(size, size, circle(size / 2, size / 2, size / 2 - 5, WHITE, width=5)
+               + circle(size / 2 - 8, size / 2 - 8, 6, WHITE_SHADE, outlined=False))
+
+
+def ring():
+    """A hoop 1.4 units wide seen from the side, 0.5 tall: an accent band with a dark inner edge."""
+    width, height = px(1.4), px(0.5)
+    cx, cy = width / 2, height / 2
+    body = line(f"M{PAD + 16} {cy} A{cx - PAD - 16} {cy - PAD - 16} 0 0 1 {width - PAD - 16} {cy}", 22, DANGER_DARK)
+    body += line(f"M{PAD + 16} {cy} A{cx - PAD - 16} {cy - PAD - 16} 0 0 0 {width - PAD - 16} {cy}", 26, DANGER)
+    body += line(f"M{cx - 80} {height - PAD - 22} Q{cx} {height - PAD - 14} {cx + 60} {height - PAD - 24}", 8, DANGER_LIGHT)
+    return svg(width, height, body)
+
+
+def lift():
+    """A lift platform three units wide and 0.4 tall: a metal deck with hazard stripes and rollers."""
+    width, height = px(3.0), px(0.4)
+    body = rect(PAD, PAD, width - 2 * PAD, height - 2 * PAD, 14, METAL)
+    body += rect(PAD, PAD, width - 2 * PAD, 26, 10, METAL_LIGHT)
+    for i in range(16):
+        x = PAD + 20 + i * 46
+        body += path(f"M{x} {height - PAD - 8} l22 -44 h18 l-22 44 Z", ACCENT, outlined=False)
+    body += rect(PAD, PAD, width - 2 * PAD, height - 2 * PAD, 14, "none")
+    for x in (PAD + 40, width - PAD - 40):
+        body += circle(x, height / 2 + 6, 14, METAL_DARK, width=5)
+    return svg(width, height, body)
+
+
+def terminal():
+    """A terminal one unit wide and one tall: a stone pedestal with a glowing screen and a cradle on
+    top where its item rests."""
+    width, height = px(1.0), px(1.0)
+    body = rect(PAD + 30, PAD + 60, width - 2 * PAD - 60, height - 2 * PAD - 60, 10, STONE)
+    body += rect(PAD + 12, height - PAD - 40, width - 2 * PAD - 24, 40, 8, STONE_DARK)
+    body += rect(PAD + 50, PAD + 100, width - 2 * PAD - 100, 70, 10, WATER_LIGHT)
+    body += line(f"M{PAD + 66} {PAD + 136} h40 M{PAD + 66} {PAD + 152} h70", 6, WATER_DARK)
+    body += path(f"M{PAD + 4} {PAD + 40} Q{width / 2} {PAD + 90} {width - PAD - 4} {PAD + 40} V{PAD + 64} H{PAD + 4} Z", METAL)
+    return svg(width, height, body)
+
+
+def hopper():
+    """The distributor: a funnel one unit wide and one tall hanging from the ceiling, striped."""
+    width, height = px(1.0), px(1.0)
+    body = rect(PAD, PAD, width - 2 * PAD, 70, 10, STONE_DARK)
+    body += path(f"M{PAD + 6} {PAD + 66} H{width - PAD - 6} L{width - PAD - 60} {height - PAD - 60} H{PAD + 60} Z", WOOD)
+    body += path(f"M{PAD + 40} {PAD + 66} L{PAD + 80} {height - PAD - 60} H{PAD + 110} L{PAD + 76} {PAD + 66} Z", WOOD_LIGHT, outlined=False)
+    body += rect(PAD + 60, height - PAD - 66, width - 2 * PAD - 120, 60, 8, WOOD_DARK)
+    return svg(width, height, body)
+
+
+def spinner():
+    """A decorative spinner one unit across: a four-bladed pinwheel in accent and water colours."""
+    size = px(1.0)
+    c = size / 2
+    body = ""
+    for i, colour in enumerate((ACCENT, WATER, ACCENT, WATER)):
+        body += f'  <g transform="rotate({i * 90} {c} {c})">\n'
+        body += path(f"M{c} {c} L{c} {PAD + 8} Q{c + 86} {PAD + 20} {c + 40} {c - 10} Z", colour)
+        body += "  </g>\n"
+    body += circle(c, c, 18, METAL, width=6)
+    return svg(size, size, body)
+
+
+def scoreboard():
+    """A scoreboard two units wide and one tall: a dark slate panel in a wooden frame."""
+    width, height = px(2.0), px(1.0)
+    body = rect(PAD, PAD, width - 2 * PAD, height - 2 * PAD, 18, WOOD)
+    body += rect(PAD + 22, PAD + 22, width - 2 * PAD - 44, height - 2 * PAD - 44, 10, STONE_DARK)
+    body += line(f"M{PAD + 12} {PAD + 50} V{PAD + 12} H{PAD + 80}", 6, WOOD_LIGHT)
+    return svg(width, height, body)
+
+
 PIECES = {
     "crate": crate(),
     "ball": ball(),
@@ -166,6 +300,17 @@ PIECES = {
     "mine_friendly": mine("friendly"),
     "mine_light": light(),
     "spikes": spikes(),
+    "coin": coin(),
+    "chest": chest(advert=False),
+    "ads_chest": chest(advert=True),
+    "door_leaf": door_leaf(),
+    "lamp": lamp(),
+    "ring": ring(),
+    "lift": lift(),
+    "terminal": terminal(),
+    "hopper": hopper(),
+    "spinner": spinner(),
+    "scoreboard": scoreboard(),
 }
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ Settings Settings::FromJson(const JsonRecordReader& reader, const Settings& onWr
     settings.m_distortion = reader.Bool("enable_effects", onWrongType.m_distortion);
     settings.m_skinEffects = reader.Bool("enable_skin_effects", onWrongType.m_skinEffects);
     settings.m_ads = reader.Bool("enable_ads", onWrongType.m_ads);
+    settings.m_movementAssist = reader.Bool("movement_assist", onWrongType.m_movementAssist);
     return settings;
 }
 
@@ -41,4 +42,5 @@ void Settings::ToJson(nlohmann::ordered_json& out) const {
     out["enable_effects"] = m_distortion;
     out["enable_skin_effects"] = m_skinEffects;
     out["enable_ads"] = m_ads;
+    out["movement_assist"] = m_movementAssist;
 }

@@ -17,6 +17,9 @@ struct Settings {
     bool m_skinEffects = false;
     // Carried in the file; nothing reads or changes it.
     bool m_ads = false;
+    // The movement assist for touch screens (jump buffer, corner nudge, camera looking ahead while
+    // falling). Saved games written before it existed lack the member and read it as off.
+    bool m_movementAssist = false;
 
     static Settings FromJson(const JsonRecordReader& reader, const Settings& onWrongType);
     void ToJson(nlohmann::ordered_json& out) const;

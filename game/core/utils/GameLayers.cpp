@@ -10,4 +10,5 @@ void NameGameLayers() {
     engine::LayerMask::SetLayerName(ENEMY_LAYER, "Enemy");
     engine::Physics2D::IgnoreLayerCollision(PLAYER_LAYER, PLAYER_LAYER);
     engine::Physics2D::IgnoreLayerCollision(PLAYER_LAYER, ITEM_LAYER);
+    engine::Physics2D::IgnoreLayerCollision(ENEMY_LAYER, ENEMY_LAYER);
 }

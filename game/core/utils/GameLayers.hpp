@@ -9,5 +9,6 @@ inline constexpr int ITEM_LAYER = 10;
 inline constexpr int ENEMY_LAYER = 11;
 
 // Names the layers and sets which of them touch: players pass through each other and through items,
-// which they carry rather than push.
+// which they carry rather than push; enemies and their shots pass through each other, so a bullet
+// or a leap never hurts another enemy.
 void NameGameLayers();

@@ -1,9 +1,17 @@
 #include "game/ui/dialogs/DialogSystem.hpp"
 
+#include "game/ui/dialogs/AdsDialog.hpp"
+#include "game/ui/dialogs/ChestDialog.hpp"
+#include "game/ui/dialogs/CloudDialog.hpp"
+#include "game/ui/dialogs/ExitDialog.hpp"
+#include "game/ui/dialogs/GeneratorDialog.hpp"
+#include "game/ui/dialogs/HelpDialog.hpp"
 #include "game/ui/dialogs/LevelItem.hpp"
 #include "game/ui/dialogs/LevelsDialog.hpp"
+#include "game/ui/dialogs/MultiplayerDialog.hpp"
 #include "game/ui/dialogs/PauseDialog.hpp"
 #include "game/ui/dialogs/PopupDialog.hpp"
+#include "game/ui/dialogs/SettingsDialog.hpp"
 #include "game/ui/dialogs/Toast.hpp"
 
 #include "engine/core/Engine.hpp"
@@ -16,9 +24,18 @@ void DialogSystem::RegisterTemplates() {
         root.AddComponent<engine::ui::Canvas>().setSortingOrder(SORTING_ORDER);
         auto& system = root.AddComponent<DialogSystem>();
         // Later windows lie over earlier ones: a question asked over the pause window stays on top.
-        system.m_dialogs.emplace_back(&LevelsDialog::Build(root.transform()));
-        system.m_dialogs.emplace_back(&PauseDialog::Build(root.transform()));
-        system.m_dialogs.emplace_back(&PopupDialog::Build(root.transform()));
+        engine::Transform& canvas = root.transform();
+        system.m_dialogs.emplace_back(&LevelsDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&GeneratorDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&MultiplayerDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&CloudDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&AdsDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&SettingsDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&PauseDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&HelpDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&ChestDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&ExitDialog::Build(canvas));
+        system.m_dialogs.emplace_back(&PopupDialog::Build(canvas));
     });
     Toast::RegisterTemplate();
     LevelItem::RegisterTemplate();

@@ -46,6 +46,10 @@ void Toast::RegisterTemplate() {
     });
 }
 
+void Toast::ShowLocalized(const std::string& key) {
+    Show(UiFactory::Localized(key));
+}
+
 void Toast::Show(std::string_view text) {
     if (Toast* toast = Instance()) {
         toast->Display(text, toast->m_fixedTime + toast->m_symbolTime * static_cast<float>(TextLength(text)));

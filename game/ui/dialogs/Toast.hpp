@@ -30,6 +30,8 @@ public:
     static void RegisterTemplate();
 
     static void Show(std::string_view text);
+    // Shows the text of a localization key in the current language.
+    static void ShowLocalized(const std::string& key);
     // Shows the text for `duration` seconds of real time before it closes.
     static void Show(std::string_view text, float duration);
     // Length in UTF-16 code units, the length a message's time counts.

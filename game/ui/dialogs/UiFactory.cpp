@@ -1,13 +1,16 @@
 #include "game/ui/dialogs/UiFactory.hpp"
 
+#include "game/core/localization/LocalizationManager.hpp"
 #include "game/core/localization/LocalizationText.hpp"
 #include "game/ui/dialogs/ClickHandler.hpp"
+#include "game/ui/widgets/Toggle.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 
 UiPlace UiPlace::At(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
@@ -16,6 +19,11 @@ UiPlace UiPlace::At(engine::Vector2 anchor, engine::Vector2 size, engine::Vector
 
 UiPlace UiPlace::Fill() {
     return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+}
+
+std::string UiFactory::Localized(const std::string& key) {
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    return localization != nullptr ? localization->GetTextByKey(key) : key;
 }
 
 engine::GameObject& UiFactory::Element(engine::Transform& parent, std::string name, const UiPlace& place) {
@@ -119,4 +127,38 @@ engine::ui::Button& UiFactory::RoundButton(engine::Transform& parent, std::strin
     auto& clickable = face.gameObject().AddComponent<engine::ui::Button>();
     ClickHandler::Bind(clickable, std::move(action));
     return clickable;
+}
+
+engine::ui::Button& UiFactory::CloseButton(engine::Transform& frame, std::function<void()> action) {
+    return RoundButton(frame, "Close", "ui/icon_close", UiPlace::At({1.0f, 1.0f}, {96.0f, 96.0f}, {24.0f, 24.0f}),
+                       std::move(action));
+}
+
+Kelp::UI::Toggle& UiFactory::Switch(engine::Transform& parent, std::string name, const UiPlace& place) {
+    engine::ui::Image& face = Panel(parent, std::move(name), "ui/button_secondary", place);
+    // The toggle writes the title itself: "On" or "Off" in the current language.
+    Text(face.transform(), "Label", {}, BUTTON_TEXT_SIZE, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {0.0f, 6.0f}});
+    auto& clickable = face.gameObject().AddComponent<engine::ui::Button>();
+    ClickHandler::Bind(clickable, [] {});
+    auto& toggle = face.gameObject().AddComponent<Kelp::UI::Toggle>();
+    toggle.m_image = &face;
+    return toggle;
+}
+
+engine::ui::Slider& UiFactory::Slider(engine::Transform& parent, std::string name, const UiPlace& place,
+                                      float minValue, float maxValue) {
+    engine::ui::Image& track = Picture(parent, std::move(name), {}, place, TRACK);
+    // Touches within a thumb's width above and below the bar still take hold of it.
+    track.setHitPadding({12.0f, 12.0f, 30.0f, 30.0f});
+    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
+    slider.setRange(minValue, maxValue);
+    engine::ui::Image& fill = Picture(track.transform(), "Fill", {}, UiPlace::Fill(), ACCENT);
+    fill.setRaycastTarget(false);
+    const float handleSize = place.size.y * 2.6f;
+    engine::ui::Image& handle = Picture(track.transform(), "Handle", "ui/button_round",
+                                        {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {handleSize, handleSize}, {}});
+    handle.setRaycastTarget(false);
+    slider.setFill(fill.GetComponent<engine::ui::RectTransform>());
+    slider.setHandle(handle.GetComponent<engine::ui::RectTransform>());
+    return slider;
 }

@@ -18,8 +18,13 @@ class Transform;
 namespace engine::ui {
 class Button;
 class Image;
+class Slider;
 class Text;
 } // namespace engine::ui
+
+namespace Kelp::UI {
+class Toggle;
+}
 
 // Where an element sits in its parent: its anchors (both at one point unless stretched), its pivot,
 // size and offset from the anchor.
@@ -51,6 +56,10 @@ public:
     static constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
     // Behind windows, so the world or menu under them steps back.
     static constexpr engine::Color DIM{0.114f, 0.149f, 0.231f, 0.55f};
+    // The primary buttons' yellow, for what a slider has filled.
+    static constexpr engine::Color ACCENT{0.98f, 0.76f, 0.22f, 1.0f};
+    // A slider's empty track.
+    static constexpr engine::Color TRACK{0.80f, 0.84f, 0.90f, 1.0f};
     static constexpr int TITLE_SIZE = 44;
     // The rounded art is drawn at twice its size with corners of 44 pixels there: the nine parts'
     // border in the art's pixels, and reference pixels per art pixel.
@@ -58,6 +67,8 @@ public:
     static constexpr float SLICE_SCALE = 0.5f;
     static constexpr int BUTTON_TEXT_SIZE = 34;
 
+    // The text of a localization key in the current language (the key itself before localization is up).
+    static std::string Localized(const std::string& key);
     // A new UI element under `parent`.
     static engine::GameObject& Element(engine::Transform& parent, std::string name, const UiPlace& place);
     // A picture; `sprite` names baked art ("ui/icon_home"); empty fills with the colour.
@@ -88,4 +99,12 @@ public:
     static engine::ui::Button& RoundButton(engine::Transform& parent, std::string name,
                                            std::string_view iconSprite, const UiPlace& place,
                                            std::function<void()> action);
+    // The round close button on a window panel's upper-right corner.
+    static engine::ui::Button& CloseButton(engine::Transform& frame, std::function<void()> action);
+    // A wide on/off button showing "On" or "Off" in the toggle's colours.
+    static Kelp::UI::Toggle& Switch(engine::Transform& parent, std::string name, const UiPlace& place);
+    // A slider from `minValue` to `maxValue`: a track, its accent fill and a round handle; the track
+    // catches touches a little above and below itself, so a thumb need not hit the thin bar exactly.
+    static engine::ui::Slider& Slider(engine::Transform& parent, std::string name, const UiPlace& place,
+                                      float minValue, float maxValue);
 };

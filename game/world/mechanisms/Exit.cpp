@@ -2,6 +2,7 @@
 
 #include "game/core/bus/Messenger.hpp"
 #include "game/core/utils/CreateSpriteObject.hpp"
+#include "game/world/mechanisms/LevelEvents.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
@@ -44,6 +45,7 @@ void Exit::RegisterTemplate() {
 void Exit::OnTriggerEnter2D(engine::Collider2D& other) {
     // Players only: an item thrown through the door, or the ground around it, is no way out.
     if (engine::NetworkServer::active() && other.gameObject().tag() == PLAYER_TAG) {
+        LevelEvents::Record("exit", *this, {{"netId", netId()}});
         Messenger::Invoke(Events::ServerOnLevelEnded);
     }
 }

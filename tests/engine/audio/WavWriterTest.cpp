@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -69,8 +70,11 @@ TEST_F(WavWriterTest, ExportWritesEveryGameSoundAsAWellFormedAudibleFile) {
         EXPECT_GT(std::abs(*loudest), 3000) << entry.path() << " is near silent";
         EXPECT_LT(std::abs(*loudest), 32767) << entry.path() << " clips";
     }
-    EXPECT_EQ(files, 18);
-    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Audio: wrote "), 18);
+    // One file for every recipe in the folder.
+    const auto recipes = std::count_if(fs::directory_iterator(ZET_SOURCE_DIR "/assets/audio"), fs::directory_iterator(),
+                                       [](const fs::directory_entry& recipe) { return recipe.path().extension() == ".json"; });
+    EXPECT_EQ(files, recipes);
+    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Audio: wrote "), recipes);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 

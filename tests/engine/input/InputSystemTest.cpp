@@ -120,15 +120,31 @@ TEST_F(InputSystemTest, PositionsAreScreenPixelsFromTheBottomLeft) {
     EXPECT_EQ(Input::mousePosition(), (engine::Vector2{160.0f, 120.0f}));
 }
 
-TEST_F(InputSystemTest, TextTypedInAFrameIsThatFramesInputString) {
+TEST_F(InputSystemTest, TextTypedInAFrameIsThatFramesInputStringWithTheEditingKeysInItsPlace) {
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     SDL_strlcpy(text.text.text, "\xd0\xb6", sizeof(text.text.text));
     Push(text);
+    PushKey(SDL_SCANCODE_BACKSPACE, true);
+    PushKey(SDL_SCANCODE_BACKSPACE, true, true); // held: the system's repeat edits again
+    PushKey(SDL_SCANCODE_RETURN, true);
+    PushKey(SDL_SCANCODE_RETURN, true, true); // a held Return ends an edit only once
     Frame();
-    EXPECT_EQ(Input::inputString(), "\xd0\xb6");
+    EXPECT_EQ(Input::inputString(), "\xd0\xb6\b\b\n");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
     Frame();
     EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST_F(InputSystemTest, TheSystemsTextInputFollowsTheRequestOfTheGame) {
+    SDL_StopTextInput();
+    Input::StartTextInput({10, 20}, {200, 60});
+    Frame();
+    EXPECT_TRUE(Input::isTextInputActive());
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
+    Input::StopTextInput();
+    Frame();
+    EXPECT_FALSE(Input::isTextInputActive());
 }
 
 TEST_F(InputSystemTest, WindowQuitAndResizeAreRaised) {

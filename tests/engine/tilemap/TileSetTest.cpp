@@ -35,7 +35,7 @@ TEST(TileSet, LoadsTheFirstTileSetOntoOneAtlas) {
     EXPECT_EQ(tiles->name(), "tiles");
     // Ground, bricks, platform, wires and decoration, and the marker tiles that carry object templates.
     constexpr int DECOR = 8;
-    constexpr int CARRIERS = 21;
+    constexpr int CARRIERS = 29;
     EXPECT_EQ(tiles->tileCount(), 47 + 47 + 4 + 16 + DECOR + CARRIERS);
     ASSERT_TRUE(tiles->FindBrush("Ground"));
     EXPECT_EQ(tiles->FindBrush("Ground")->id(), 1);

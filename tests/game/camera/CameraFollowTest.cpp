@@ -222,3 +222,49 @@ TEST_F(CameraFollowTest, CompeteStopsAFlightWhereItIs) {
 }
 
 } // namespace
+
+// A 9-tile drop of the player (its gravity, 5.8 x 9.81) under the play camera, which shows 6 units
+// above and below its centre: where the floor and the player's feet are on the screen.
+TEST_F(CameraFollowTest, LookingAheadWhileFallingShowsTheFloorBeforeTheLanding) {
+    struct Drop {
+        float floorSeenBeforeLanding; // seconds; negative: not before the landing
+        float feetAtLanding;          // share of the screen's height from its bottom
+    };
+    const auto drop = [this](bool lookAhead) {
+        constexpr float GRAVITY = 9.81f * 5.8f;
+        constexpr float HALF_HEIGHT = 6.0f;
+        constexpr float FEET = 0.65f;
+        m_cameraObject.transform().setPosition({0.0f, 10.0f, -10.0f});
+        CameraFollow& follow = AddFollow(5.0f);
+        follow.m_offset = {0.0f, 1.0f, -10.0f};
+        follow.m_fallLookAhead = lookAhead;
+        engine::Transform& player = AddTarget({0.0f, 9.0f + FEET, 0.0f});
+        follow.SetTarget(&player);
+        float speed = 0.0f;
+        float time = 0.0f;
+        float floorSeen = -1.0f;
+        while (player.position().y > FEET) {
+            Frames(1);
+            time += FRAME;
+            speed += GRAVITY * FRAME;
+            player.setPosition({0.0f, std::max(FEET, player.position().y - speed * FRAME), 0.0f});
+            if (floorSeen < 0.0f && CameraPosition().y - HALF_HEIGHT <= 0.0f) {
+                floorSeen = time;
+            }
+        }
+        Frames(1);
+        const float bottom = CameraPosition().y - HALF_HEIGHT;
+        const Drop result{floorSeen < 0.0f ? -1.0f : time - floorSeen,
+                          (0.0f - bottom) / (2.0f * HALF_HEIGHT)};
+        engine::Destroy(player.gameObject());
+        engine::Destroy(follow);
+        Frames(1);
+        return result;
+    };
+    const Drop today = drop(false);
+    EXPECT_LT(today.floorSeenBeforeLanding, 0.05f);
+    EXPECT_LT(today.feetAtLanding, 0.1f) << "the feet land under the touch controls";
+    const Drop assisted = drop(true);
+    EXPECT_GE(assisted.floorSeenBeforeLanding, 0.15f);
+    EXPECT_GT(assisted.feetAtLanding, 0.3f);
+}

@@ -4,6 +4,11 @@
 
 #include "tests/support/HostStage.hpp"
 
+#include "game/enemies/checkers/ForwardChecker.hpp"
+#include "game/enemies/checkers/HorizontalChecker.hpp"
+#include "game/enemies/detectors/CircleDetector.hpp"
+#include "game/enemies/movements/BasicMovement.hpp"
+
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
@@ -63,6 +68,32 @@ public:
         auto& box = object.AddComponent<engine::BoxCollider2D>();
         box.setSize({0.8f, 0.5f});
         box.setFriction(0.0f);
+        return object;
+    }
+
+    // A walking enemy body at `position` without its behaviour: a movement of `speed` that eases in
+    // within a few steps, a wall sensor reaching 0.3 ahead of its front, a ground sensor reaching
+    // 0.15 under its feet whose outer rays are 0.8 apart, an eye of radius 3 on the target layer passing every
+    // step, and a counting weapon.
+    static engine::GameObject& Walker(const char* name, engine::Vector2 position, float speed) {
+        engine::GameObject& object = Body(name, position);
+        auto& movement = object.AddComponent<BasicMovement>();
+        movement.m_speed = speed;
+        movement.m_accelerationTime = 0.02f;
+        auto& wall = object.AddComponent<ForwardChecker>();
+        wall.m_offset = {0.4f, 0.0f};
+        wall.m_rayLength = 0.3f;
+        wall.m_collisionMask = 1 << WALL_LAYER;
+        auto& ground = object.AddComponent<HorizontalChecker>();
+        ground.m_offset = {0.0f, -0.15f};
+        ground.m_rayLength = 0.3f;
+        ground.m_horizontalSeparation = 0.8f;
+        ground.m_collisionMask = 1 << WALL_LAYER;
+        auto& eye = object.AddComponent<CircleDetector>();
+        eye.m_radius = 3.0f;
+        eye.m_targetMask = 1 << TARGET_LAYER;
+        eye.m_tickRate = 1;
+        object.AddComponent<CountingWeapon>();
         return object;
     }
 

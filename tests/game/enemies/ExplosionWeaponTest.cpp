@@ -41,7 +41,7 @@ TEST(ExplosionWeapon, AWallOnTheObstacleLayersShieldsFromTheDamageButNotFromTheP
     ExplosionWeapon& weapon = Bomb({0.0f, 0.0f}, 0.0f);
     stage.Spawn(weapon.gameObject());
     weapon.ServerFire();
-    stage.RunFrames(3);
+    stage.RunFrames(8); // past the largest random addition to its arm delay
 
     const auto value = [](const engine::GameObject& target) {
         return target.GetComponent<Health>()->Value();

@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhichARestartKeepsUnlocked) {
-    Play("flow", "data", 720, {"--input", (SCRIPTS / "level_flow.json").string()});
+    Play("flow", "data", 770, {"--input", (SCRIPTS / "level_flow.json").string()});
     EXPECT_EQ(Scenes("flow"), (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Game"}));
 
     const std::vector<json> windows = Events("flow", "ui");
@@ -142,7 +142,7 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
 
     const std::vector<json> summary = Events("flow", "level", "summary");
     ASSERT_EQ(summary.size(), 1u);
-    EXPECT_EQ(summary[0]["coins"], 0);
+    EXPECT_EQ(summary[0]["coins"], 9) << "every coin on the way";
     EXPECT_EQ(summary[0]["deaths"], 0);
     EXPECT_EQ(summary[0]["end"], false);
     const std::string duration = summary[0]["duration"];
@@ -152,8 +152,14 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_EQ(managers[0]["levelNumber"], 2) << "the run ends in level 2";
 
-    // Started again over the same saved game, the level list shows level 2 playable.
+    // Started again over the same saved game, the level list shows level 2 playable and the saved
+    // game holds the coins collected and what the chest paid.
     Play("restart", "data", 60, {"--input", (SCRIPTS / "open_levels.json").string()});
+    const std::vector<json> chests = Events("flow", "level", "chest");
+    ASSERT_EQ(chests.size(), 1u);
+    const int paid = chests[0]["coin"].get<bool>() ? chests[0]["amount"].get<int>() : 0;
+    std::ifstream saved(Path("data") / "data.bin");
+    EXPECT_EQ(json::parse(saved)["main"]["coins"], 9 + paid);
     const std::vector<json> rows = Dumped("restart", "LevelItem");
     ASSERT_EQ(rows.size(), 2u);
     for (const json& row : rows) {
@@ -164,9 +170,9 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
 TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGoesHomeWhenTheHostQuits) {
     const std::string port = std::to_string(FreePort());
     // The client joins half a second in; the host opens level 1 at 3 s, when the client has long
-    // joined, hops to the exit and quits at 15.6 s (later on a slow machine: its frames are paced,
+    // joined, hops to the exit and quits at 16.4 s (later on a slow machine: its frames are paced,
     // never hurried). The client could run on for a minute; it is stopped once it is back home.
-    auto host = StartZet("host", "host-data", 780,
+    auto host = StartZet("host", "host-data", 820,
                          {"--paced", "--host", port, "--input", (SCRIPTS / "host_level.json").string()});
     ::usleep(500'000);
     auto client =
@@ -200,3 +206,52 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
 }
 
 } // namespace
+
+// A recorded run of one hand-made level: its input script under runs/, the level's catalogue id, the
+// coins the run collects and how many frames it may take.
+struct RecordedRun {
+    std::string script;
+    int level;
+    int coins;
+    int frames;
+};
+
+class LevelRun : public LevelPlay, public ::testing::WithParamInterface<RecordedRun> {};
+
+// Each recorded run plays its level from the start to the exit through the real game, asked for as
+// the level list asks: the summary is reached with the coins of the run and no death. A level edit
+// that breaks its run fails here.
+TEST_P(LevelRun, ReachesTheSummaryWithTheCoinsOfTheRun) {
+    const RecordedRun& run = GetParam();
+    const fs::path script = fs::path(ZET_SOURCE_DIR) / "tests/game/levels/runs" / (run.script + ".json");
+    Play("run", "data", run.frames, {"--level", std::to_string(run.level), "--input", script.string()});
+    EXPECT_EQ(Events("run", "level", "exit").size(), 1u);
+    const std::vector<json> summary = Events("run", "level", "summary");
+    ASSERT_EQ(summary.size(), 1u) << "the run never reached the exit";
+    EXPECT_EQ(summary[0]["coins"], run.coins);
+    EXPECT_EQ(summary[0]["deaths"], 0);
+    EXPECT_EQ(Events("run", "level", "coin").size(), static_cast<std::size_t>(run.coins));
+    EXPECT_GE(Events("run", "level", "chest").size(), 1u) << "every level has a chest on the way";
+}
+
+// A chest pays once per saved game: the same run again over the same saved game finds no chest, and
+// the saved coins grow by the coins alone.
+TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
+    const std::string script = (fs::path(ZET_SOURCE_DIR) / "tests/game/levels/runs/level_01.json").string();
+    Play("first", "data", 700, {"--level", "0", "--input", script});
+    ASSERT_EQ(Events("first", "level", "chest").size(), 1u);
+    const auto savedCoins = [this] {
+        std::ifstream saved(Path("data") / "data.bin");
+        return json::parse(saved)["main"]["coins"].get<int>();
+    };
+    const int afterFirst = savedCoins();
+    Play("second", "data", 700, {"--level", "0", "--input", script});
+    EXPECT_TRUE(Events("second", "level", "chest").empty());
+    const std::vector<json> summary = Events("second", "level", "summary");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(savedCoins(), afterFirst + summary[0]["coins"].get<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
+                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}),
+                         [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });

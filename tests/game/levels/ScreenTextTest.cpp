@@ -1,6 +1,7 @@
-// Every text of the menus, windows and overlays fits its box, in every language the game ships: the
-// home screen, the level list, the pause window, the question box's buttons, the summary, the shells
-// of the generator and the editor, and the waiting overlay.
+// Every text of the menus, windows and overlays fits its box, in every language the game ships and at
+// a 16:9 screen, a tall phone's 20:9 and a small screen: the home screen, every window (levels,
+// pause, settings, help, exit, generator, chest, free coins, cloud, multiplayer, the question box),
+// the summary, the shells of the generator and the editor, and the waiting overlay.
 
 #include "tests/support/TestFolder.hpp"
 
@@ -8,10 +9,19 @@
 #include "game/core/localization/LocalizationManager.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 #include "game/scenes/GameContent.hpp"
+#include "game/core/data/Context.hpp"
+#include "game/ui/dialogs/AdsDialog.hpp"
+#include "game/ui/dialogs/ChestDialog.hpp"
+#include "game/ui/dialogs/CloudDialog.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
+#include "game/ui/dialogs/ExitDialog.hpp"
+#include "game/ui/dialogs/GeneratorDialog.hpp"
+#include "game/ui/dialogs/HelpDialog.hpp"
 #include "game/ui/dialogs/LevelsDialog.hpp"
+#include "game/ui/dialogs/MultiplayerDialog.hpp"
 #include "game/ui/dialogs/PauseDialog.hpp"
 #include "game/ui/dialogs/PopupDialog.hpp"
+#include "game/ui/dialogs/SettingsDialog.hpp"
 #include "game/ui/dialogs/UINetworkWaiter.hpp"
 
 #include "engine/core/Engine.hpp"
@@ -28,15 +38,21 @@
 
 namespace {
 
-class ScreenText : public ::testing::TestWithParam<SystemLanguage> {
+struct ScreenCase {
+    SystemLanguage language;
+    int width;
+    int height;
+};
+
+class ScreenText : public ::testing::TestWithParam<ScreenCase> {
 protected:
     ScreenText() {
-        engine::Screen::SetSize(1280, 720);
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
         ContextStartup::Clear();
         RegisterGameContent();
         engine::InstallPhysics(m_engine);
         engine::ui::InstallUi(m_engine);
-        LocalizationManager::SetLocalization(GetParam());
+        LocalizationManager::SetLocalization(GetParam().language);
         Network::ZetNetworkManager& manager = Network::ZetNetworkManager::Create();
         manager.m_bindAddress = "127.0.0.1";
         manager.m_port = 0;
@@ -71,7 +87,7 @@ protected:
 };
 
 TEST_P(ScreenText, EveryTextFitsItsBox) {
-    ASSERT_EQ(LocalizationManager::Instance()->Language(), GetParam());
+    ASSERT_EQ(LocalizationManager::Instance()->Language(), GetParam().language);
     for (const char* scene : {"Home", "PostLevel", "Generator", "MapEditor"}) {
         m_engine.scenes().LoadScene(scene);
         Frames(3);
@@ -81,6 +97,27 @@ TEST_P(ScreenText, EveryTextFitsItsBox) {
     Frames(2);
     Window<LevelsDialog>().Show();
     Window<PauseDialog>().Show();
+    Frames(12);
+    ExpectTextsFit("levels and pause");
+    DialogSystem::Instance()->HideAll();
+    Frames(12);
+    Window<SettingsDialog>().Show();
+    Window<GeneratorDialog>().Show();
+    Window<CloudDialog>().Show();
+    Frames(12);
+    ExpectTextsFit("settings, generator and cloud");
+    DialogSystem::Instance()->HideAll();
+    Frames(12);
+    Window<MultiplayerDialog>().Show();
+    Window<AdsDialog>().Show();
+    Window<ExitDialog>().Show();
+    Frames(12);
+    ExpectTextsFit("multiplayer, free coins and exit");
+    DialogSystem::Instance()->HideAll();
+    Frames(12);
+    // The longest reward names of each kind.
+    Window<ChestDialog>().Show(*Context::RewardViewData().FindRewardById("overalls"));
+    Window<HelpDialog>().Show();
     Window<PopupDialog>().ShowLocalized("ui.dialog.map_editor.delete_title", "ui.dialog.map_editor.delete_text",
                                         DialogAction::Yes | DialogAction::No | DialogAction::Cancel, nullptr);
     UINetworkWaiter::Build().SetWaiterActive(true);
@@ -88,7 +125,16 @@ TEST_P(ScreenText, EveryTextFitsItsBox) {
     ExpectTextsFit("windows");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenText, ::testing::Values(SystemLanguage::English, SystemLanguage::Russian),
-                         [](const auto& language) { return std::string(SystemLanguageName(language.param)); });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, ScreenText,
+                         ::testing::Values(ScreenCase{SystemLanguage::English, 1280, 720},
+                                           ScreenCase{SystemLanguage::English, 2400, 1080},
+                                           ScreenCase{SystemLanguage::English, 960, 540},
+                                           ScreenCase{SystemLanguage::Russian, 1280, 720},
+                                           ScreenCase{SystemLanguage::Russian, 2400, 1080},
+                                           ScreenCase{SystemLanguage::Russian, 960, 540}),
+                         [](const auto& screen) {
+                             return std::string(SystemLanguageName(screen.param.language)) + "_" +
+                                    std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
 
 } // namespace

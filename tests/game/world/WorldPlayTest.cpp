@@ -57,8 +57,8 @@ std::function<bool(const json&)> Health(const std::string& event) {
 }
 
 // Carry the crate past the ball and put it down, take the ball and throw it the way the player
-// faces, throw a bomb a little way ahead and walk up to it, then run into the spikes; two seconds
-// later a new player stands at the start.
+// faces, throw a bomb a little way ahead and walk up to it, then run into the spikes, and press jump
+// once the run has been let go: a new player stands at the start.
 TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBack) {
     auto zet = StartZet("world", 760, {"--input", (SCRIPTS / "world.json").string()});
     ASSERT_EQ(zet->Wait(), 0) << Output("world");
@@ -89,6 +89,12 @@ TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBac
         return e["event"] == "death";
     })) << "the death effect played";
     EXPECT_FALSE(Events("world", "player").empty());
+    // The run into the spikes is still held when the player dies and is let go at frame 600: only
+    // the jump pressed at frame 640 brings the player back.
+    const std::vector<json> player = Events("world", "player");
+    const auto respawn = std::find_if(player.begin(), player.end(), [](const json& e) { return e["event"] == "respawn"; });
+    ASSERT_NE(respawn, player.end());
+    EXPECT_GE((*respawn)["frame"].get<int>(), 640) << "a direction held since the death does not count";
     const std::vector<json> players = DumpedFromTemplate("world", "Player");
     ASSERT_EQ(players.size(), 1u) << "a new player";
     EXPECT_GT(Fields(players.front(), "Kelp::Player")["netId"].get<int>(), events[died]["netId"].get<int>());

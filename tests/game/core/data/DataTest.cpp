@@ -49,12 +49,13 @@ TEST_F(DataTest, WritesTheDocumentedSavedGameFormat) {
     const Data data(main, Skin{}, Settings{1.0f, 0.5f, 2.0f, true, true, true, true});
 
     ASSERT_TRUE(SaveUtils::InternalSaveJson("data.bin", data));
-    EXPECT_EQ(engine::TextFile::Read(m_folder / "data.bin").value_or(""),
-              R"({"main":{"coins":120,"unlocked_levels":[{"id":0},{"id":1}],"unlocked_chests":[3],)"
-              R"("unlocked_skin":{"head":[],"body":[],"legs":[],"trail":[]},"unlocked_shop":{"items":[]}},)"
-              R"("skin":{"head":null,"body":null,"legs":null,"trail":null},)"
-              R"("settings":{"sound":1.0,"music":0.5,"controls_scale":2.0,"enable_blood":true,)"
-              R"("enable_effects":true,"enable_skin_effects":true,"enable_ads":true}})");
+    EXPECT_EQ(
+        engine::TextFile::Read(m_folder / "data.bin").value_or(""),
+        R"({"main":{"coins":120,"unlocked_levels":[{"id":0},{"id":1}],"unlocked_chests":[3],)"
+        R"("unlocked_skin":{"head":[],"body":[],"legs":[],"trail":[]},"unlocked_shop":{"items":[]}},)"
+        R"("skin":{"head":null,"body":null,"legs":null,"trail":null},)"
+        R"("settings":{"sound":1.0,"music":0.5,"controls_scale":2.0,"enable_blood":true,)"
+        R"("enable_effects":true,"enable_skin_effects":true,"enable_ads":true,"movement_assist":false}})");
 }
 
 TEST_F(DataTest, SavedGameReadsBackEqual) {
@@ -121,6 +122,11 @@ TEST_F(DataTest, ValueOfTheWrongTypeIsLoggedAndKeepsTheDefaultOfThatFieldOnly) {
              EXPECT_FLOAT_EQ(d.Settings().m_music, 0.2f);
              EXPECT_TRUE(d.Settings().m_blood);
              EXPECT_FALSE(d.Settings().m_ads);
+         }},
+        {R"({"settings":{"movement_assist":"on","enable_blood":true}})", "settings.movement_assist",
+         [](const Data& d) {
+             EXPECT_FALSE(d.Settings().m_movementAssist);
+             EXPECT_TRUE(d.Settings().m_blood);
          }},
         {R"({"main":null})", "data.bin:", [&](const Data& d) { EXPECT_EQ(d.Main(), defaults.Main()); }},
     };

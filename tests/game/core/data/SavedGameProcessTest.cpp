@@ -55,7 +55,7 @@ void ExpectSavedGameFormat(const nlohmann::json& root) {
     const nlohmann::json& settings = root["settings"];
     EXPECT_EQ(MemberNames(settings),
               (std::set<std::string>{"sound", "music", "controls_scale", "enable_blood", "enable_effects",
-                                     "enable_skin_effects", "enable_ads"}));
+                                     "enable_skin_effects", "enable_ads", "movement_assist"}));
     EXPECT_TRUE(settings["sound"].is_number_float());
     EXPECT_TRUE(settings["enable_ads"].is_boolean());
 }

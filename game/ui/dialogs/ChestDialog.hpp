@@ -1,0 +1,35 @@
+#pragma once
+// Shows what a chest (or a watched advert) paid: the picture of its kind (coins or a skin part), the
+// kind and the reward's name. The game stands still while it is open.
+
+#include "game/ui/dialogs/Dialog.hpp"
+
+#include "engine/core/Ref.hpp"
+
+struct RewardItemData;
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+class ChestDialog : public Dialog {
+public:
+    // Settings.
+    engine::Ref<engine::ui::Image> m_container;
+    engine::Ref<engine::ui::Text> m_typeText;
+    engine::Ref<engine::ui::Text> m_nameText;
+
+    // The picture of each kind of reward: coins, or a part of a skin.
+    static constexpr const char* COIN_ICON = "ui/icon_coin";
+    static constexpr const char* SKIN_ICON = "ui/icon_skins";
+
+    // Builds the window under `parent` (the window canvas).
+    static ChestDialog& Build(engine::Transform& parent);
+
+    using Dialog::Show;
+    void Show(const RewardItemData& reward);
+    void OnResumeClicked();
+
+    void OnEnable() override;
+};

@@ -1,0 +1,96 @@
+#include "game/world/mechanisms/LiftEngine.hpp"
+
+#include "game/core/utils/GameLayers.hpp"
+#include "game/world/mechanisms/LevelEvents.hpp"
+#include "game/world/mechanisms/MechanismParts.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/tween/Easing.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The platform is three cells wide; its deck is level with the floor of the cell it is laid in.
+constexpr engine::Vector2 LIFT_PLATFORM_SIZE{3.0f, 0.4f};
+constexpr float LIFT_DECK_BELOW_CENTRE = 0.5f;
+constexpr int LIFT_SORTING_ORDER = 4;
+
+void BuildLift(engine::GameObject& root) {
+    NameGameLayers();
+    engine::GameObject& platform = engine::GameObject::Create("Platform", &root.transform());
+    platform.setLayer(GROUND_LAYER);
+    platform.transform().setLocalPosition({0.0f, -LIFT_DECK_BELOW_CENTRE - LIFT_PLATFORM_SIZE.y * 0.5f, 0.0f});
+    auto& body = platform.AddComponent<engine::Rigidbody2D>();
+    body.setBodyType(engine::RigidbodyType2D::Kinematic);
+    platform.AddComponent<engine::BoxCollider2D>().setSize(LIFT_PLATFORM_SIZE);
+    MechanismParts::AddPicture(platform, "lift", {0.5f, 0.5f}, LIFT_SORTING_ORDER);
+    root.AddComponent<LiftEngine>().m_lift = body;
+}
+
+} // namespace
+
+void LiftEngine::RegisterTemplates() {
+    engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), BuildLift);
+    // Where the lift's deck stops at the far end: the floor of the marker's cell, like the lift's own.
+    engine::Resources::RegisterTemplate(std::string(END_TEMPLATE_NAME), [](engine::GameObject& root) {
+        engine::GameObject& point = engine::GameObject::Create("Point", &root.transform());
+        point.transform().setLocalPosition({0.0f, -LIFT_DECK_BELOW_CENTRE - LIFT_PLATFORM_SIZE.y * 0.5f, 0.0f});
+    });
+}
+
+void LiftEngine::Start() {
+    if (!m_lift) {
+        return;
+    }
+    m_start = m_lift->transform().position();
+    m_start.z = 0.0f;
+    m_end = m_start;
+    if (m_endPoint) {
+        const engine::Transform& end =
+            m_endPoint->childCount() > 0 ? *m_endPoint->GetChild(0) : *m_endPoint;
+        m_end = end.position();
+    }
+    m_started = true;
+}
+
+void LiftEngine::FixedUpdate() {
+    if (!m_started) {
+        return;
+    }
+    m_clock += engine::Time::fixedDeltaTime();
+    if (!m_moving) {
+        if (m_clock >= m_sleepTime) {
+            m_moving = true;
+            m_clock = 0.0f;
+            LevelEvents::Record("lift", *this, {{"to", m_atEnd ? "start" : "end"}});
+        }
+        return;
+    }
+    const engine::Vector3 from = m_atEnd ? m_end : m_start;
+    const engine::Vector3 to = m_atEnd ? m_start : m_end;
+    const float share = engine::Easing::Evaluate(engine::Ease::InOutQuad, m_clock / m_moveTime);
+    if (m_lift) {
+        m_lift->MovePosition({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    }
+    if (m_clock >= m_moveTime) {
+        m_atEnd = !m_atEnd;
+        m_moving = false;
+        m_clock = 0.0f;
+    }
+}
+
+void LiftEngine::Describe(nlohmann::json& out) const {
+    out["atEnd"] = m_atEnd;
+    out["moving"] = m_moving;
+    out["start"] = {m_start.x, m_start.y};
+    out["end"] = {m_end.x, m_end.y};
+    if (m_lift) {
+        const engine::Vector2 at = m_lift->position();
+        out["position"] = {at.x, at.y};
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A lift: a platform that waits `m_sleepTime`, glides to its end point in `m_moveTime` with a quadratic
+// ease-in-out, waits again and glides back, for ever. It runs on every peer on its own clock, and moves
+// the platform's body through the physics (a kinematic body moved step by step), so players riding it
+// are carried, not passed through.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vector3.hpp"
+
+#include <string_view>
+
+namespace engine {
+class Rigidbody2D;
+class Transform;
+} // namespace engine
+
+class LiftEngine final : public engine::Component {
+public:
+    static constexpr std::string_view TEMPLATE_NAME = "Lift";
+    // The marker of where a lift goes; the level binds each lift to the nearest one.
+    static constexpr std::string_view END_TEMPLATE_NAME = "LiftEnd";
+    static void RegisterTemplates();
+
+    // Settings.
+    engine::Ref<engine::Rigidbody2D> m_lift;
+    engine::Ref<engine::Transform> m_endPoint;
+    float m_moveTime = 2.5f;
+    float m_sleepTime = 1.5f;
+
+    bool AtEnd() const { return m_atEnd; }
+    bool Moving() const { return m_moving; }
+
+    void Start() override;
+    void FixedUpdate() override;
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    engine::Vector3 m_start;
+    engine::Vector3 m_end;
+    // Seconds of game time into the current wait or glide.
+    float m_clock = 0.0f;
+    bool m_started = false;
+    bool m_atEnd = false;
+    bool m_moving = false;
+};
