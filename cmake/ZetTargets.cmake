@@ -42,10 +42,11 @@ function(zet_module)
   zet_apply_flags(${ARG_NAME})
 endfunction()
 
-# zet_test(NAME core_tests SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
-# Tests run with the null audio driver and a dummy video driver so they never need a device.
+# zet_test(NAME core_tests SOURCES ... DEPS ... [SERIAL]): a GoogleTest executable registered with CTest.
+# Tests run with the null audio driver and a dummy video driver so they never need a device. SERIAL
+# tests run alone: they start several paced game processes whose load would slow the timing of others.
 function(zet_test)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   # Shared test helpers are included from the repository root: "tests/support/FreePort.hpp".
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -57,7 +58,12 @@ function(zet_test)
   set(environment ALSOFT_DRIVERS=null SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
                   ZET_ASSETS_DIR=${ZET_ASSETS_DIR} ZET_BAKED_DIR=${ZET_BAKED_DIR})
   list(JOIN environment "\\;" environment)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  else()
+    set(serial FALSE)
+  endif()
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${environment}")
+    PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial})
 endfunction()

@@ -23,8 +23,8 @@ constexpr std::int64_t SCRIPT_TOUCH_DEVICE = std::numeric_limits<std::int64_t>::
 // reaches 1 s.
 constexpr double TIME_TOLERANCE = 1e-6;
 
-constexpr std::array<std::string_view, 7> EVENT_MEMBERS = {"frame", "time",  "press", "release",
-                                                           "axis",  "value", "touch"};
+constexpr std::array<std::string_view, 8> EVENT_MEMBERS = {"frame", "time",  "press", "release",
+                                                           "axis",  "value", "touch", "text"};
 constexpr std::array<std::string_view, 4> TOUCH_MEMBERS = {"id", "x", "y", "phase"};
 
 // Reads one event; on failure fills `error` (without the "events[i]: " prefix) and returns nothing.
@@ -99,9 +99,10 @@ private:
     std::optional<ScriptedAction> ReadAction() {
         const int actions =
             static_cast<int>(m_event.contains("press")) + static_cast<int>(m_event.contains("release")) +
-            static_cast<int>(m_event.contains("axis")) + static_cast<int>(m_event.contains("touch"));
+            static_cast<int>(m_event.contains("axis")) + static_cast<int>(m_event.contains("touch")) +
+            static_cast<int>(m_event.contains("text"));
         if (actions != 1) {
-            return Fail("needs exactly one of \"press\", \"release\", \"axis\" and \"touch\"");
+            return Fail("needs exactly one of \"press\", \"release\", \"axis\", \"touch\" and \"text\"");
         }
         if (m_event.contains("value") && !m_event.contains("axis")) {
             return Fail("\"value\" belongs to an \"axis\" event");
@@ -111,6 +112,13 @@ private:
         }
         if (m_event.contains("axis")) {
             return ReadAxis();
+        }
+        if (m_event.contains("text")) {
+            const json& text = m_event["text"];
+            if (!text.is_string()) {
+                return Fail("\"text\" must be a string of the characters typed");
+            }
+            return TextInputEvent{text.get<std::string>()};
         }
         const bool press = m_event.contains("press");
         std::optional<std::string> name = ReadName(press ? "press" : "release", "a button");
@@ -302,6 +310,8 @@ void InputScript::Apply(const ScriptedAction& action, InputState& state) {
                       : controls.ReleaseButton(button->name, VirtualControls::SCRIPT_SOURCE);
     } else if (const auto* axis = std::get_if<ScriptedAxis>(&action)) {
         controls.SetAxis(axis->name, axis->value, VirtualControls::SCRIPT_SOURCE);
+    } else if (const auto* text = std::get_if<TextInputEvent>(&action)) {
+        state.Feed(*text);
     } else {
         state.Feed(std::get<TouchEvent>(action));
     }

@@ -57,7 +57,7 @@ struct ScriptedAxis {
     std::string name;
     float value = 0.0f;
 };
-using ScriptedAction = std::variant<ScriptedButton, ScriptedAxis, TouchEvent>;
+using ScriptedAction = std::variant<ScriptedButton, ScriptedAxis, TouchEvent, TextInputEvent>;
 
 struct ScriptedStep {
     // Exactly one of these is set.

@@ -23,6 +23,8 @@ constexpr std::size_t FIRST_SCALE_VALUE = 4;
 
 } // namespace
 
+NetworkTransform::Sending::Sending() = default;
+
 const RemoteCall NetworkTransform::s_cmdSnapshot = RegisterCommand<NetworkTransform>(
     "CmdSnapshot", &NetworkTransform::ServerSnapshot, {true, NetChannel::Unreliable, true, false});
 // The owner made the snapshots itself and is left out.

@@ -71,6 +71,10 @@ private:
     // What the side with authority keeps between its snapshots: network ticks seen, snapshots sent,
     // the values last sent and how many snapshots each has stayed the same.
     struct Sending {
+        // Declared here and defined with the class's code: clang cannot use the member initializers
+        // below for std::optional's checks while NetworkTransform itself is still incomplete.
+        Sending();
+
         int ticks = 0;
         int sent = 0;
         TransformSnapshot::Values lastSent{};

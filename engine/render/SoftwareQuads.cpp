@@ -36,7 +36,12 @@ void FitQuadsToSoftwareRenderer(std::span<Vertex> vertices, std::span<std::uint3
         Vertex& vd = vertices[d];
         const bool rectangle =
             IsAxisAligned(va, vb) && IsAxisAligned(vb, vc) && IsAxisAligned(vc, vd) && IsAxisAligned(vd, va);
-        if (rectangle) {
+        // A picture turned by a quarter (its u runs along the screen's y): SDL would copy it unturned,
+        // so one corner moves by a hundredth of a pixel and the quad is drawn as the two triangles it is.
+        const bool quarterTurned = va.x == vb.x ? va.u != vb.u : va.v != vb.v;
+        if (rectangle && quarterTurned) {
+            vd.x += 0.01f;
+        } else if (rectangle) {
             for (Vertex* corner : {&va, &vb, &vc, &vd}) {
                 SnapToPixelEdge(*corner);
             }

@@ -205,6 +205,15 @@ const TileDefinition* TileSet::FindTile(std::uint16_t id) const {
     return id < m_tiles.size() && m_tiles[id] ? &*m_tiles[id] : nullptr;
 }
 
+std::optional<std::uint16_t> TileSet::FindCarrier(std::string_view templateName) const {
+    for (std::size_t id = 0; id < m_tiles.size(); ++id) {
+        if (m_tiles[id] && !templateName.empty() && m_tiles[id]->carriedTemplate == templateName) {
+            return static_cast<std::uint16_t>(id);
+        }
+    }
+    return std::nullopt;
+}
+
 const TileBrush* TileSet::FindBrush(int id) const {
     return id >= 0 && static_cast<std::size_t>(id) < m_brushes.size() &&
                    m_brushes[static_cast<std::size_t>(id)]

@@ -51,6 +51,8 @@ public:
     void AddBrush(TileBrush brush);
 
     const TileDefinition* FindTile(std::uint16_t id) const;
+    // The lowest tile id that carries the object template `templateName`, or none.
+    std::optional<std::uint16_t> FindCarrier(std::string_view templateName) const;
     const TileBrush* FindBrush(int id) const;
     const TileBrush* FindBrush(std::string_view name) const;
     int tileCount() const { return m_tileCount; }

@@ -4,6 +4,10 @@
 // below itself. Put it on the viewport object together with a `RectMask` (so rows outside are cut
 // off) and a `Graphic` (so the whole viewport catches pointers); the content is a child anchored at
 // the viewport's top, as tall as its rows.
+//
+// A finger lifted while it moves flings the list: it glides on at the finger's speed, slowing on real
+// time (so it glides in a paused game too) until it stops or meets an end. A finger that rests before
+// it lifts leaves the list where it is; a new press stops a glide at once.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
@@ -25,6 +29,12 @@ public:
     void setScrollOffset(float offset);
     // The largest offset: how much taller the content is than the viewport.
     float maxScrollOffset() const;
+    // Reference pixels a second the offset grows by: the finger's while it drags, the glide's after.
+    float velocity() const { return m_velocity; }
+    // The share of its speed a glide keeps after one second.
+    static constexpr float DECELERATION_RATE = 0.135f;
+    // A glide slower than this (reference pixels a second) stops.
+    static constexpr float STOP_SPEED = 5.0f;
 
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnDrag(const PointerEventData& pointer) override;
@@ -36,6 +46,9 @@ public:
 private:
     Ref<RectTransform> m_content;
     std::optional<int> m_pointer; // the pointer that scrolls
+    float m_velocity = 0.0f;
+    // The pointer moved since the last LateUpdate.
+    bool m_moved = false;
 };
 
 } // namespace engine::ui

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ranges>
+#include <algorithm>
 
 engine::TileLayer* MapEditorCore::CurrentTilemap() const {
     return m_currentTilemap.get();
@@ -121,9 +121,9 @@ void MapEditorCore::Apply(const MapEditHistory::Step& step, bool undo) {
         }
     };
     if (undo) {
-        std::ranges::for_each(step | std::views::reverse, write);
+        std::for_each(step.rbegin(), step.rend(), write);
     } else {
-        std::ranges::for_each(step, write);
+        std::for_each(step.begin(), step.end(), write);
     }
 }
 

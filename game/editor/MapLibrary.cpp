@@ -50,8 +50,7 @@ std::optional<std::string> MapLibrary::NameProblem(std::string_view name) {
     if (name.find_first_not_of(' ') == std::string_view::npos) {
         return "ui.dialog.map_editor.name_empty";
     }
-    if (!engine::IsValidUtf8(name) ||
-        std::any_of(name.begin(), name.end(), [](char c) {
+    if (!engine::IsValidUtf8(name) || std::any_of(name.begin(), name.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return byte < 0x20 || byte == 0x7F;
         })) {
@@ -89,11 +88,10 @@ std::vector<MapLibrary::Entry> MapLibrary::List() {
         entries.push_back({path.stem().string(), path, damaged});
     }
     if (error) {
-        engine::Log::Error("MapLibrary: the maps folder " + folder.string() + " cannot be listed: " +
-                           error.message());
+        engine::Log::Error("MapLibrary: the maps folder " + folder.string() +
+                           " cannot be listed: " + error.message());
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return entries;
 }
 
@@ -108,4 +106,23 @@ bool MapLibrary::Delete(const fs::path& file) {
         engine::Log::Error("MapLibrary: the map " + file.string() + " cannot be deleted: " + error.message());
     }
     return removed;
+}
+
+int MapLibrary::CopyLevels(const std::vector<LevelItemData>& levels) {
+    int written = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (!levels[i].m_mapAsset) {
+            continue;
+        }
+        const std::filesystem::path file = FileOf("level " + std::to_string(i + 1));
+        std::error_code error;
+        if (fs::exists(file, error) || error) {
+            continue;
+        }
+        const MapData::ReadResult map = MapData::Read(levels[i].m_mapAsset->text, levels[i].m_mapAsset->name);
+        if (!map.damaged && engine::TextFile::WriteAtomically(file, map.data.ToJson())) {
+            ++written;
+        }
+    }
+    return written;
 }

@@ -4,8 +4,12 @@
 // folder or name something other than one plain file is refused: empty or blank, with a path
 // separator, "..", a control character, malformed UTF-8, or longer than MAX_NAME_BYTES.
 //
+// The hand-made levels can be copied in as maps of their own.
+//
 // Listing reads every map and marks the ones that cannot be read as damaged, so the list can show
 // them and offer to delete them; nothing on disk is changed by listing but the folder's creation.
+
+#include "game/core/data/LevelViewData.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -45,4 +49,8 @@ public:
     static std::filesystem::path FileOf(std::string_view name);
     // Removes a map file; false (logged when it failed) when there was none or it could not be removed.
     static bool Delete(const std::filesystem::path& file);
+    // Copies the hand-made levels into the folder as maps named "level N" (N from 1, in catalogue
+    // order), so they can be opened, learnt from and changed; a map of that name already there is kept.
+    // The number of maps written.
+    static int CopyLevels(const std::vector<LevelItemData>& levels);
 };

@@ -12,6 +12,10 @@ void PaletteToggle::Awake() {
     ShowState();
 }
 
+void PaletteToggle::Bind(std::function<void(bool)> action) {
+    m_bound.push_back(m_onValueChanged.Add(std::move(action)));
+}
+
 void PaletteToggle::OnClick() {
     setIsOn(m_exclusive || !m_isOn);
 }

@@ -11,6 +11,9 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Subscription.hpp"
 
+#include <functional>
+#include <vector>
+
 namespace engine::ui {
 class Button;
 }
@@ -22,6 +25,9 @@ public:
     bool m_exclusive = false;
 
     engine::Event<bool>& onValueChanged() { return m_onValueChanged; }
+    // Runs `action` with each new state for as long as the toggle lives: what a control of the scene
+    // does. Actions reach other objects through weak handles.
+    void Bind(std::function<void(bool)> action);
 
     bool isOn() const { return m_isOn; }
     // Raises `onValueChanged` when the state changes; an exclusive toggle turned on turns its
@@ -40,4 +46,5 @@ private:
     engine::Event<bool> m_onValueChanged;
     bool m_isOn = false;
     engine::Subscription m_clicks;
+    std::vector<engine::Subscription> m_bound;
 };

@@ -66,7 +66,7 @@ using engine::Vector2;
 constexpr std::string_view BULLET_TEMPLATE = "EnemyBullet";
 constexpr std::string_view SHELL_TEMPLATE = "Shell";
 constexpr std::string_view MISSILE_TEMPLATE = "HomingMissile";
-constexpr std::string_view LASER_PAIR_TEMPLATE = "LaserPair";
+constexpr std::string_view LASER_BEAM_TEMPLATE = "LaserBeam";
 
 // The art is drawn at 256 pixels per world unit (assets/art/enemies/generate.py).
 constexpr float ART_PPU = 256.0f;
@@ -84,6 +84,10 @@ const Color LAMP_ON = Color::FromHex("#E5484D");
 const Color DANGER = Color::FromHex("#E5484D");
 const Color DANGER_LIGHT = Color::FromHex("#F07A7E");
 const Color ACCENT = Color::FromHex("#FFC93C");
+// The floor is half a tile under an enemy's origin, the tile's centre, where a level puts the object.
+constexpr float FLOOR_UNDER = -0.5f;
+// Height from the floor to the ceiling post of a laser: a passage three tiles high.
+constexpr float GATE_HEIGHT = 3.0f;
 
 std::shared_ptr<const engine::Sprite> Art(const char* name, Vector2 pivot = {0.5f, 0.5f}) {
     return engine::Sprite::Load(std::string("enemies/") + name, pivot, ART_PPU);
@@ -128,8 +132,8 @@ void AddLamp(engine::GameObject& root, Vector2 position) {
 engine::ParticleSystem& AddPuff(engine::GameObject& root, const char* name, int count, Color colour) {
     engine::GameObject& puff = engine::GameObject::Create(name, &root.transform());
     auto& particles = puff.AddComponent<engine::ParticleSystem>();
-    particles.settings() =
-        ParticleBursts::WorldBurst(count, {0.3f, 0.55f}, {1.5f, 4.0f}, {0.25f, 0.5f}, {colour, Color::white()});
+    particles.settings() = ParticleBursts::WorldBurst(count, {0.3f, 0.55f}, {1.5f, 4.0f}, {0.25f, 0.5f},
+                                                      {colour, Color::white()});
     particles.settings().shape = {engine::ParticleShape::Type::Circle, 0.25f};
     particles.settings().drag = 4.0f;
     particles.settings().colorOverLifetime = {{}, {{0.0f, 1.0f}, {1.0f, 0.0f}}};
@@ -202,7 +206,8 @@ BasicMovement& AddMovement(engine::GameObject& root, float speed) {
 
 // The wind-up of a weapon with an arm delay: the body blinks and swells (by `swell` of its size) and
 // the whine plays; the shot's own sound, if any, when it is taken.
-void AddWindUp(engine::GameObject& root, engine::SpriteRenderer& body, const char* shotSound, float swell = 0.12f) {
+void AddWindUp(engine::GameObject& root, engine::SpriteRenderer& body, const char* shotSound,
+               float swell = 0.12f) {
     auto& telegraph = root.AddComponent<WeaponTelegraph>();
     telegraph.m_body = body;
     telegraph.m_swell = swell;
@@ -322,10 +327,9 @@ void BuildHoverShooter(engine::GameObject& root) {
 }
 
 void BuildTrap(engine::GameObject& root) {
-    // The origin is the canister's middle, a quarter unit over its base, so its eye looks along
-    // the floor, not into it.
-    constexpr Vector2 PIVOT{0.5f, 0.4545f};
-    AddStandingBody(root, {0.75f, 0.5f}, {0.0f, 0.0f});
+    // The picture's base half a unit under the origin, on the floor.
+    constexpr Vector2 PIVOT{0.5f, 0.909f};
+    AddStandingBody(root, {0.75f, 0.5f}, {0.0f, -0.25f});
     engine::SpriteRenderer& body = AddPicture(root, "trap", PIVOT, ENEMY_SORTING_ORDER);
     root.AddComponent<SpriteSwitcher>().m_sprite = Art("trap_sprung", PIVOT);
     auto& eye = root.AddComponent<CircleDetector>();
@@ -349,7 +353,7 @@ void BuildTrap(engine::GameObject& root) {
     effects.m_fireParticle = BlastEffect::Add(root);
     effects.m_instantiateParticles = true;
     AddWindUp(root, body, "fuse", 0.0f);
-    AddLamp(root, {0.0f, 0.37f});
+    AddLamp(root, {0.0f, 0.12f});
 }
 
 // A bullet shooter standing still: the weapon, its wind-up and its lamp.
@@ -364,18 +368,17 @@ void AddGun(engine::GameObject& root, engine::SpriteRenderer& body, Vector2 muzz
 }
 
 void BuildTurret(engine::GameObject& root) {
-    // The origin is the barrel's axis, 0.55 over the base's foot: it looks along the barrel.
-    AddStandingBody(root, {0.85f, 0.45f}, {0.0f, -0.33f});
-    engine::SpriteRenderer& barrel = AddPart(root, "Barrel", "turret_barrel", {0.35f, 0.0f});
-    AddPart(root, "Base", "turret_base", {0.0f, -0.3f});
+    AddStandingBody(root, {0.85f, 0.45f}, {0.0f, -0.28f});
+    engine::SpriteRenderer& barrel = AddPart(root, "Barrel", "turret_barrel", {0.35f, 0.05f});
+    AddPart(root, "Base", "turret_base", {0.0f, -0.25f});
     root.AddComponent<TurretAI>();
     auto& eye = root.AddComponent<RayDetector>();
     eye.m_direction = {1.0f, 0.0f};
     eye.m_length = 9.0f;
     eye.m_targetMask = PLAYER_MASK;
     eye.m_obstacleMask = GROUND_MASK;
-    AddGun(root, barrel, {0.75f, 0.0f}, 1.2f);
-    AddLamp(root, {-0.22f, 0.0f});
+    AddGun(root, barrel, {0.75f, 0.05f}, 1.2f);
+    AddLamp(root, {-0.22f, 0.05f});
     AddHealth(root, 3);
 }
 
@@ -399,11 +402,11 @@ CircleDetector& AddAllRoundEye(engine::GameObject& root, float radius) {
 }
 
 void BuildActiveTurret(engine::GameObject& root) {
-    // The origin is the gun's pivot, 0.45 over the foot, where its eye sits.
-    AddStandingBody(root, {0.85f, 0.5f}, {0.0f, -0.2f});
+    AddStandingBody(root, {0.85f, 0.5f}, {0.0f, -0.25f});
     engine::GameObject& pivot = engine::GameObject::Create("Gun", &root.transform());
+    pivot.transform().setLocalPosition({0.0f, -0.05f, 0.0f});
     auto& gun = AddPicture(pivot, "gun", {0.5f, 0.15f}, ENEMY_SORTING_ORDER - 1);
-    AddPart(root, "Dome", "dome", {0.0f, -0.18f});
+    AddPart(root, "Dome", "dome", {0.0f, -0.23f});
     AddAllRoundEye(root, 7.0f);
     auto& turret = root.AddComponent<ActiveTurretAI>();
     turret.m_gun = pivot.transform();
@@ -411,18 +414,17 @@ void BuildActiveTurret(engine::GameObject& root) {
     engine::GameObject& muzzle = engine::GameObject::Create("Muzzle", &pivot.transform());
     muzzle.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     AddLauncher(root, gun, SHELL_TEMPLATE, muzzle.transform(), 1.6f);
-    AddLamp(root, {0.0f, -0.35f});
+    AddLamp(root, {0.0f, -0.4f});
     AddHealth(root, 3);
 }
 
 void BuildMissileLauncher(engine::GameObject& root) {
-    // The origin is the box's middle, 0.4 over its foot.
-    AddStandingBody(root, {0.85f, 0.75f}, {0.0f, -0.02f});
-    engine::SpriteRenderer& body = AddPart(root, "Body", "launcher", {0.0f, 0.0f});
+    AddStandingBody(root, {0.85f, 0.75f}, {0.0f, -0.12f});
+    engine::SpriteRenderer& body = AddPart(root, "Body", "launcher", {0.0f, -0.1f});
     root.AddComponent<TurretAI>();
     AddAllRoundEye(root, 9.0f);
-    AddLauncher(root, body, MISSILE_TEMPLATE, AddMuzzle(root, {0.0f, 0.55f}), 4.0f);
-    AddLamp(root, {0.0f, 0.26f});
+    AddLauncher(root, body, MISSILE_TEMPLATE, AddMuzzle(root, {0.0f, 0.45f}), 4.0f);
+    AddLamp(root, {0.0f, 0.16f});
     AddHealth(root, 3);
 }
 
@@ -455,24 +457,21 @@ engine::ParticleSystem& AddSparkles(engine::GameObject& root, const char* name, 
     return sparks;
 }
 
-// The laser gate's and laser's posts: a floor post at the origin looking up, and a ceiling post
-// `height` above it looking down.
+// The laser gate's and laser's posts: a floor post on the floor looking up, and a ceiling post
+// `height` above the floor looking down.
 void AddPosts(engine::GameObject& root, float height) {
-    AddPart(root, "FloorPost", "post", {0.0f, 0.25f});
-    engine::SpriteRenderer& top = AddPart(root, "CeilingPost", "post", {0.0f, height - 0.25f});
+    AddPart(root, "FloorPost", "post", {0.0f, FLOOR_UNDER + 0.25f});
+    engine::SpriteRenderer& top = AddPart(root, "CeilingPost", "post", {0.0f, FLOOR_UNDER + height - 0.25f});
     top.setFlipY(true);
 }
 
-// Height of a gate's beam from post to post: a bay four tiles high, too high to jump over.
-constexpr float GATE_HEIGHT = 4.0f;
-
-void BuildLaserPair(engine::GameObject& root) {
+void BuildLaserBeam(engine::GameObject& root) {
     root.AddComponent<engine::NetworkIdentity>();
     engine::GameObject& endA = engine::GameObject::Create("EndA", &root.transform());
-    endA.transform().setLocalPosition({0.0f, 0.4f, 0.0f});
+    endA.transform().setLocalPosition({0.0f, FLOOR_UNDER + 0.4f, 0.0f});
     auto& glowA = AddPicture(endA, "emitter", {0.5f, 0.5f}, SHOT_SORTING_ORDER);
     engine::GameObject& endB = engine::GameObject::Create("EndB", &root.transform());
-    endB.transform().setLocalPosition({0.0f, GATE_HEIGHT - 0.4f, 0.0f});
+    endB.transform().setLocalPosition({0.0f, FLOOR_UNDER + GATE_HEIGHT - 0.4f, 0.0f});
     AddPicture(endB, "emitter", {0.5f, 0.5f}, SHOT_SORTING_ORDER);
     engine::GameObject& beam = engine::GameObject::Create("Beam", &root.transform());
     beam.setLayer(ENEMY_LAYER);
@@ -487,8 +486,9 @@ void BuildLaserPair(engine::GameObject& root) {
     weapon.m_edgeCollider2D = edge;
     weapon.m_endA = endA.transform();
     weapon.m_endB = endB.transform();
-    weapon.m_endAParticle = AddSparkles(root, "SparksA", {0.0f, 0.4f}).transform();
-    weapon.m_endBParticle = AddSparkles(root, "SparksB", {0.0f, GATE_HEIGHT - 0.4f}).transform();
+    weapon.m_endAParticle = AddSparkles(root, "SparksA", {0.0f, FLOOR_UNDER + 0.4f}).transform();
+    weapon.m_endBParticle =
+        AddSparkles(root, "SparksB", {0.0f, FLOOR_UNDER + GATE_HEIGHT - 0.4f}).transform();
     weapon.m_activationDelay = 0.6f;
     weapon.m_connectionTime = 1.0f;
     // The emitter blinks while the beam charges; the beam's own sounds come with its hum.
@@ -509,13 +509,17 @@ void BuildLaserGate(engine::GameObject& root) {
     root.AddComponent<TurretAI>();
     auto& line = root.AddComponent<LineDetector>();
     line.m_worldSpace = false;
-    line.m_start = {0.0f, 0.5f};
-    line.m_end = {0.0f, GATE_HEIGHT - 0.5f};
+    line.m_start = {0.0f, FLOOR_UNDER + 0.5f};
+    line.m_end = {0.0f, FLOOR_UNDER + GATE_HEIGHT - 0.5f};
     line.m_targetMask = PLAYER_MASK;
+    // Every step, as a running player crosses the line within a few; and a player standing on its
+    // start counts, as the line then starts inside it.
+    line.m_tickRate = 1;
+    line.m_queriesStartInColliders = true;
     auto& weapon = root.AddComponent<MultiLaserWeapon>();
-    weapon.m_weaponPfb = std::string(LASER_PAIR_TEMPLATE);
+    weapon.m_weaponPfb = std::string(LASER_BEAM_TEMPLATE);
     weapon.m_reloadTime = 2.2f;
-    AddLamp(root, {0.3f, 0.3f});
+    AddLamp(root, {0.3f, FLOOR_UNDER + 0.3f});
 }
 
 void BuildLaser(engine::GameObject& root) {
@@ -524,18 +528,18 @@ void BuildLaser(engine::GameObject& root) {
     beam.setLayer(ENEMY_LAYER);
     auto& line = AddBeamLine(beam);
     line.setUseWorldSpace(false);
-    line.SetPosition(0, {0.0f, 0.45f, 0.0f});
-    line.SetPosition(1, {0.0f, GATE_HEIGHT - 0.45f, 0.0f});
+    line.SetPosition(0, {0.0f, FLOOR_UNDER + 0.45f, 0.0f});
+    line.SetPosition(1, {0.0f, FLOOR_UNDER + GATE_HEIGHT - 0.45f, 0.0f});
     auto& trigger = beam.AddComponent<engine::BoxCollider2D>();
     trigger.setIsTrigger(true);
     trigger.setSize({0.12f, GATE_HEIGHT - 0.9f});
-    trigger.setOffset({0.0f, GATE_HEIGHT * 0.5f});
+    trigger.setOffset({0.0f, FLOOR_UNDER + GATE_HEIGHT * 0.5f});
     auto& burn = beam.AddComponent<DamageDealer>();
     burn.m_damage = 1;
     burn.m_reactToTrigger = true;
     auto& laser = root.AddComponent<Laser>();
     laser.m_laserRoot = beam;
-    laser.m_sparkles = AddSparkles(beam, "Sparks", {0.0f, 0.45f});
+    laser.m_sparkles = AddSparkles(beam, "Sparks", {0.0f, FLOOR_UNDER + 0.45f});
     laser.m_delay = 0.5f;
     laser.m_activeTime = 2.0f;
     laser.m_sleepTime = 1.5f;
@@ -625,10 +629,11 @@ void RegisterEnemyTemplates() {
     engine::Resources::RegisterTemplate(std::string(LASER_GATE_TEMPLATE), BuildLaserGate);
     engine::Resources::RegisterTemplate(std::string(LASER_TEMPLATE), BuildLaser);
     engine::Resources::RegisterTemplate(std::string(BULLET_TEMPLATE), BuildBullet);
-    engine::Resources::RegisterTemplate(std::string(LASER_PAIR_TEMPLATE), BuildLaserPair);
-    engine::Resources::RegisterTemplate(std::string(MISSILE_TEMPLATE),
-                                        [](engine::GameObject& root) { BuildMissile(root, 4.0f, 200.0f, 5.0f); });
+    engine::Resources::RegisterTemplate(std::string(LASER_BEAM_TEMPLATE), BuildLaserBeam);
+    engine::Resources::RegisterTemplate(std::string(MISSILE_TEMPLATE), [](engine::GameObject& root) {
+        BuildMissile(root, 4.0f, 200.0f, 5.0f);
+    });
     // The active turret's shell: fast, hardly steering, short-lived, so it flies where the gun aims.
-    engine::Resources::RegisterTemplate(std::string(SHELL_TEMPLATE),
-                                        [](engine::GameObject& root) { BuildMissile(root, 9.0f, 30.0f, 1.5f); });
+    engine::Resources::RegisterTemplate(
+        std::string(SHELL_TEMPLATE), [](engine::GameObject& root) { BuildMissile(root, 9.0f, 30.0f, 1.5f); });
 }

@@ -2,10 +2,12 @@
 
 #include "game/core/bus/Mail.hpp"
 #include "game/core/bus/MailKeys.hpp"
+#include "game/core/localization/LocalizationManager.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/levels/MapLoader.hpp"
 #include "game/network/LoadMessages.hpp"
 #include "game/network/ServerRequest.hpp"
+#include "game/ui/dialogs/Toast.hpp"
 
 #include "engine/physics/Physics2D.hpp"
 
@@ -35,8 +37,26 @@ void EditorManager::Play() {
     ServerRequest::Send(LoadSceneMessage{std::string(Scenes::MAP_TEST)});
 }
 
+void EditorManager::PlayFrom(int x, int y) {
+    Mail::AddPackage(Scenes::MAP_TEST, MailKeys::MAP_START_X, x);
+    Mail::AddPackage(Scenes::MAP_TEST, MailKeys::MAP_START_Y, y);
+    Play();
+}
+
 void EditorManager::OnMapEditorSaveMap() {
-    if (MapLoader* loader = m_mapLoader.get()) {
-        loader->SaveCurrentMap();
+    Save();
+}
+
+bool EditorManager::Save() {
+    MapLoader* loader = m_mapLoader.get();
+    if (loader == nullptr) {
+        return false;
     }
+    if (loader->SaveCurrentMap()) {
+        return true;
+    }
+    if (const LocalizationManager* localization = LocalizationManager::Instance()) {
+        Toast::Show(localization->GetTextByKey(SAVE_FAILED_TEXT_KEY));
+    }
+    return false;
 }

@@ -37,9 +37,18 @@ template <class T> void Open() {
     }
 }
 
-// The skins, the shop and the editor are not built yet: they say so when tapped.
+// The skins and the shop are not built yet: they say so when tapped.
 void ShowComingSoon() {
     Toast::ShowLocalized("ui.home.coming_soon");
+}
+
+// The map list is the editor's window, found by its name: the editor sits above this module.
+void OpenMapEditor() {
+    if (const DialogSystem* system = DialogSystem::Instance()) {
+        if (Dialog* maps = system->GetDialog("MapEditorDialog")) {
+            maps->Show();
+        }
+    }
 }
 
 struct ModeButton {
@@ -50,7 +59,7 @@ struct ModeButton {
 };
 constexpr std::array<ModeButton, 6> MODES = {{
     {"Generator", "ui/icon_generator", "ui.home.generator", &Open<GeneratorDialog>},
-    {"Editor", "ui/icon_editor", "ui.home.editor", &ShowComingSoon},
+    {"Editor", "ui/icon_editor", "ui.home.editor", &OpenMapEditor},
     {"Skins", "ui/icon_skins", "ui.home.skins", &ShowComingSoon},
     {"Shop", "ui/icon_shop", "ui.home.shop", &ShowComingSoon},
     {"Settings", "ui/icon_settings", "ui.home.settings", &Open<SettingsDialog>},

@@ -13,6 +13,7 @@
 #include "game/levels/SceneryPainter.hpp"
 #include "game/player/PlayerTemplate.hpp"
 #include "game/ui/dialogs/PauseButton.hpp"
+#include "game/ui/dialogs/SceneUI.hpp"
 #include "game/ui/dialogs/UINetworkWaiter.hpp"
 #include "game/ui/hud/TouchControls.hpp"
 
@@ -177,23 +178,10 @@ engine::Camera& LevelStage::AddPlayFrame(const std::shared_ptr<const engine::Til
     engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
     BuildTouchControls();
     PauseButton::Build();
+    SceneUI::Build();
     UINetworkWaiter::Build();
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
     engine::GameObject::Create("Respawner").AddComponent<Respawner>();
     AddMusic("music_level");
     return camera;
-}
-
-void LevelStage::FitCamera(const engine::TileLayerGroup& map) {
-    CameraFollow* follow = CameraFollow::SceneInstance();
-    if (follow == nullptr) {
-        return;
-    }
-    const CameraBounds::Rect bounds = BoundsOf(map);
-    if (auto* clamp = follow->GetComponent<CameraBounds>()) {
-        clamp->m_bounds = bounds;
-        clamp->CalculateBounds();
-    }
-    const engine::Vector2 start = StartOf(map, bounds);
-    follow->SetPosition({start.x, start.y + PlayCamera::LOOK_UP, follow->transform().position().z});
 }

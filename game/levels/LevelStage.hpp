@@ -54,6 +54,4 @@ public:
     // Returns the play camera.
     static engine::Camera& AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
                                         const CameraBounds::Rect& bounds, engine::Vector2 cameraStart);
-    // Keeps the scene's play camera inside the level map, placed at its start.
-    static void FitCamera(const engine::TileLayerGroup& map);
 };

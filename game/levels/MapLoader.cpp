@@ -144,12 +144,14 @@ void MapLoader::Apply(const MapData::ReadResult& read, const std::optional<std::
     }
 }
 
-void MapLoader::LoadLevelFromString(std::string_view level) {
+void MapLoader::LoadLevelFromString(std::string_view level, bool handOver) {
     Apply(MapData::Read(level, "text"), std::nullopt);
-    HandOverNetworkedObjects();
+    if (handOver) {
+        HandOverNetworkedObjects();
+    }
 }
 
-void MapLoader::LoadLevelFromPath(std::string_view path) {
+void MapLoader::LoadLevelFromPath(std::string_view path, bool handOver) {
     const std::filesystem::path file = ResolvePath(path);
     const std::optional<MapData::ReadResult> read = ReadFile(file);
     if (!read) {
@@ -159,7 +161,9 @@ void MapLoader::LoadLevelFromPath(std::string_view path) {
     } else {
         Apply(*read, file);
     }
-    HandOverNetworkedObjects();
+    if (handOver) {
+        HandOverNetworkedObjects();
+    }
 }
 
 void MapLoader::Load(bool handOver) {

@@ -48,8 +48,10 @@ public:
     // Replaces the group's layers with the record's content; false when an entry named a layer the
     // group lacks (its cells are skipped). `source` names the record in error lines.
     bool ApplyMapData(const MapData& mapData, std::string_view source = "record");
-    void LoadLevelFromString(std::string_view level);
-    void LoadLevelFromPath(std::string_view path);
+    // Both hand the map's networked objects to the networking layer afterwards unless `handOver` is
+    // off: a map built with its scene is handed over as the scene's own.
+    void LoadLevelFromString(std::string_view level, bool handOver = true);
+    void LoadLevelFromPath(std::string_view path, bool handOver = true);
 
     void Awake() override;
     void Start() override;

@@ -19,10 +19,15 @@ public:
     std::string m_path;
 
     const Messenger::HandlerTable& handlerTable() const override;
+    // Builds the level in the map loader's layers; called while the scene is built, so the start
+    // markers stand before players are made and the map's objects are the scene's own.
+    void LoadMap();
+
     void Awake() override;
-    void Start() override;
 
 private:
     void OnLevelEnded();
+    // A test from a cell the editor showed: the player starts there (world cell coordinates).
+    static void PlaceStart(const MapLoader& loader, int x, int y);
     static bool IsSharedMap();
 };

@@ -39,9 +39,9 @@ void BuildMapTest(engine::Scene& /*scene*/) {
     const auto tiles = LevelStage::Tiles();
     engine::TileLayerGroup& map = LevelStage::AddMapLayers(tiles);
     auto& loader = map.gameObject().AddComponent<MapLoader>();
-    // The map is loaded when the scene starts; the camera is fitted to it then.
-    const CameraBounds::Rect bounds = LevelStage::BoundsOf(map);
-    LevelStage::AddPlayFrame(tiles, bounds, {bounds.x, bounds.y});
     auto& manager = engine::GameObject::Create("MapTestManager").AddComponent<MapTestManager>();
     manager.m_mapLoader = &loader;
+    manager.LoadMap();
+    const CameraBounds::Rect bounds = LevelStage::BoundsOf(map);
+    LevelStage::AddPlayFrame(tiles, bounds, LevelStage::StartOf(map, bounds));
 }

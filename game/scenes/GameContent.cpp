@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "game/core/data/Context.hpp"
 #include "game/core/singletons/Scenes.hpp"
+#include "game/editor/MapEditorScene.hpp"
 #include "game/effects/SceneEffects.hpp"
 #include "game/enemies/EnemyTemplates.hpp"
 #include "game/levels/LevelScenes.hpp"
@@ -43,7 +44,8 @@ void RegisterGameContent() {
     RegisterWorldTemplates();
     RegisterEnemyTemplates();
     SceneEffects::RegisterTemplate();
-    DialogSystem::RegisterTemplates();
+    DialogSystem::RegisterTemplates(MapEditorContent::Windows());
+    MapEditorContent::RegisterTemplates();
     LevelStage::RegisterTemplates();
     Exit::RegisterTemplate();
     Coin::RegisterTemplate();

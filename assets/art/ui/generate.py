@@ -280,6 +280,10 @@ def video():
     return svg(SIZE, SIZE, body)
 
 
+# The exit pointer: a fat arrow pointing up, accent yellow with a dark lip so it reads over any level.
+EXIT_ARROW = "M128,24 L222,130 H168 V226 H88 V130 H34 Z"
+
+
 # The power sign: an open ring with a bar through its gap.
 POWER_RING = "M88,76 A72,72 0 1 0 168,76"
 POWER_BAR = "M128,40 V124"
@@ -312,6 +316,10 @@ MENU_PICTURES = {
     "icon_spinner": spinner(),
     "icon_cloud": icon(CLOUD),
     "icon_video": video(),
+    "exit_pointer": svg(SIZE, SIZE, (
+        f'  <path d="{EXIT_ARROW}" transform="translate(0,8)" fill="{ACCENT_DARK}" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>\n'
+        f'  <path d="{EXIT_ARROW}" fill="{ACCENT}" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>\n'
+    )),
     "icon_quit": svg(SIZE, SIZE, stroked(POWER_RING, 26) + stroked(POWER_BAR, 26)),
     "logo": logo(),
 }

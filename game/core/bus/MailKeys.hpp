@@ -16,5 +16,8 @@ struct MailKeys {
     static constexpr std::string_view COMPLEXITY = "Complexity";
     static constexpr std::string_view MAP_ASSET = "MapAsset";
     static constexpr std::string_view MAP_PATH = "MapPath";
+    // The cell a map test from the editor starts the player in, instead of the map's start marker.
+    static constexpr std::string_view MAP_START_X = "MapStartX";
+    static constexpr std::string_view MAP_START_Y = "MapStartY";
     static constexpr std::string_view MAP_SCENE_NAME = "MapSceneName";
 };

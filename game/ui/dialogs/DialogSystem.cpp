@@ -19,8 +19,9 @@
 #include "engine/core/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 
-void DialogSystem::RegisterTemplates() {
-    engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), [](engine::GameObject& root) {
+void DialogSystem::RegisterTemplates(std::vector<WindowBuilder> moreWindows) {
+    engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), [moreWindows = std::move(moreWindows)](
+                                                                        engine::GameObject& root) {
         root.AddComponent<engine::ui::Canvas>().setSortingOrder(SORTING_ORDER);
         auto& system = root.AddComponent<DialogSystem>();
         // Later windows lie over earlier ones: a question asked over the pause window stays on top.
@@ -35,6 +36,9 @@ void DialogSystem::RegisterTemplates() {
         system.m_dialogs.emplace_back(&HelpDialog::Build(canvas));
         system.m_dialogs.emplace_back(&ChestDialog::Build(canvas));
         system.m_dialogs.emplace_back(&ExitDialog::Build(canvas));
+        for (const WindowBuilder& build : moreWindows) {
+            system.m_dialogs.emplace_back(&build(canvas));
+        }
         system.m_dialogs.emplace_back(&PopupDialog::Build(canvas));
     });
     Toast::RegisterTemplate();

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Subscription.hpp"
 
+#include <functional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -21,8 +22,12 @@ public:
     static constexpr int SORTING_ORDER = 200;
 
     static constexpr std::string_view TEMPLATE_NAME = "DialogSystem";
-    // Registers the templates of the window canvas, the toast and the level list's rows.
-    static void RegisterTemplates();
+    // Builds one window under the window canvas.
+    using WindowBuilder = std::function<Dialog&(engine::Transform&)>;
+    // Registers the templates of the window canvas, the toast and the level list's rows. The windows
+    // of modules above this one (the map editor's) are built from `moreWindows`, over the level list
+    // and the pause window and under the question box they may ask.
+    static void RegisterTemplates(std::vector<WindowBuilder> moreWindows = {});
 
     // Setting: every window of the game, normally the window objects below this one.
     std::vector<engine::Ref<Dialog>> m_dialogs;

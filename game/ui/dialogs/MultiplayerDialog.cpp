@@ -4,11 +4,15 @@
 #include "game/network/ZetNetworkDiscovery.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 #include "game/ui/dialogs/ClickHandler.hpp"
+#include "game/ui/dialogs/Toast.hpp"
 #include "game/ui/dialogs/UINetworkWaiter.hpp"
 #include "game/ui/dialogs/UiFactory.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/net/NetworkClient.hpp"
+#include "engine/net/NetworkSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -51,13 +55,27 @@ void MultiplayerDialog::Awake() {
 }
 
 void MultiplayerDialog::Start() {
-    Network::ZetNetworkDiscovery* discovery = DiscoveryOf(Network::ZetNetworkManager::Instance());
+    Network::ZetNetworkManager* manager = Network::ZetNetworkManager::Instance();
+    Network::ZetNetworkDiscovery* discovery = DiscoveryOf(manager);
     if (discovery == nullptr) {
         return;
     }
+    // A joined device that loses its host goes home alone (the network manager's rule); once home is
+    // up, a toast says why.
+    m_subscriptions.push_back(engine::NetworkSystem::Get().client().disconnected.Add(
+        [ref = engine::Ref<Network::ZetNetworkManager>(manager)](engine::DisconnectReason reason) {
+            Network::ZetNetworkManager* live = ref.get();
+            if (live == nullptr || live->NetworkType() != Network::ZetNetworkType::Client) {
+                return;
+            }
+            const std::string key = reason == engine::DisconnectReason::ServerFull ? "ui.multiplayer.full"
+                                                                                   : "ui.multiplayer.lost";
+            live->Invoke(LOST_TOAST, LOST_TOAST_DELAY, [key] { Toast::ShowLocalized(key); });
+        }));
     m_subscriptions.push_back(
         discovery->OnServerFound.Add([this](const engine::DiscoveryResponse& response) { OnServerFound(response); }));
-    m_subscriptions.push_back(discovery->OnResponseRejected.Add([this](const std::string&) {
+    m_subscriptions.push_back(discovery->OnResponseRejected.Add([this](const std::string& why) {
+        engine::EventRecorder::Record("multiplayer", {{"event", "rejected"}, {"text", why}});
         ShowStatus(UiFactory::Localized("ui.multiplayer.rejected"));
     }));
 }
@@ -96,6 +114,7 @@ engine::Routine MultiplayerDialog::Search() {
     ShowButton(m_connectionColor, m_connectionButtonKey, false);
     ShowStatus(UiFactory::Localized("ui.multiplayer.searching"));
     SetWaiterActive(true);
+    engine::EventRecorder::Record("multiplayer", {{"event", "search"}});
 
     co_await engine::WaitForSeconds{SEARCH_TIME};
     if (!m_discoveredServers.empty()) {
@@ -108,6 +127,7 @@ engine::Routine MultiplayerDialog::Search() {
         live->ZetStartHost();
     }
     SetWaiterActive(false);
+    engine::EventRecorder::Record("multiplayer", {{"event", "host"}});
     ShowStatus(UiFactory::Localized("ui.multiplayer.hosting"));
     SetActiveButtonState(m_networkManager && m_networkManager->NetworkType() != Network::ZetNetworkType::Offline);
 }
@@ -120,6 +140,7 @@ void MultiplayerDialog::OnServerFound(const engine::DiscoveryResponse& response)
         return;
     }
     m_discoveredServers[response.serverId] = response;
+    engine::EventRecorder::Record("multiplayer", {{"event", "found"}, {"uri", response.uri}});
     discovery->StopDiscovery();
     manager->StopRoutine(SEARCH_ROUTINE);
     HideImmediately();

@@ -48,6 +48,10 @@ public:
     static constexpr float HOST_DELAY = 1.0f;
     // The search's routine, on the network manager's object.
     static constexpr const char* SEARCH_ROUTINE = "MultiplayerSearch";
+    // The toast that says a joined game was lost, and its game seconds after the loss: the way home
+    // alone takes a quarter second and a scene load, which would close a toast shown sooner.
+    static constexpr const char* LOST_TOAST = "MultiplayerLost";
+    static constexpr float LOST_TOAST_DELAY = 1.0f;
 
     // Builds the window under `parent` (the window canvas).
     static MultiplayerDialog& Build(engine::Transform& parent);

@@ -4,6 +4,7 @@
 #include "game/ui/dialogs/UiFactory.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/render/Sprite.hpp"
@@ -89,6 +90,7 @@ void Toast::StopAndHide() {
 
 void Toast::Display(std::string_view text, float duration) {
     StopAndHide();
+    engine::EventRecorder::Record("ui", {{"event", "toast"}, {"text", std::string(text)}});
     if (engine::ui::Text* label = m_toastText.get()) {
         label->setText(std::string(text));
         if (auto* pill = GetComponent<engine::ui::RectTransform>()) {

@@ -58,6 +58,10 @@ engine::Vector3 ExitMarker::NearestPathPoint(const std::vector<engine::Vector3>&
 
 void ExitMarker::Start() {
     m_rectTransform = GetComponent<engine::ui::RectTransform>();
+    FindExit();
+}
+
+void ExitMarker::FindExit() {
     for (engine::GameObject* const object : engine::FindGameObjectsWithTag(EXIT_TAG)) {
         m_exit = &object->transform();
         break;
@@ -66,6 +70,10 @@ void ExitMarker::Start() {
 
 void ExitMarker::Update() {
     m_path.clear();
+    // A joined device's exit is the host's copy, which replaces the one its own map made.
+    if (!m_exit) {
+        FindExit();
+    }
     engine::ui::RectTransform* const marker = m_marker.get();
     const engine::Camera* const camera = engine::Camera::main();
     const bool canPoint = m_exit && m_rectTransform && camera != nullptr;

@@ -3,8 +3,9 @@
 // rectangle (normally an inset of the screen) to the point nearest the exit and points at it; when the
 // exit is on screen inside the rectangle, it sits on the exit pointing down at it.
 //
-// The exit is the object tagged "Finish", found when the marker starts; a level without one has nothing
-// to point at, and the marker then hides its pointer. The exit's place is taken to the screen through
+// The exit is the object tagged "Finish", found when the marker starts (and looked for again while there
+// is none, as a joined device's exit arrives from the host); a level without one has nothing to point
+// at, and the marker then hides its pointer. The exit's place is taken to the screen through
 // the main camera, so all the geometry here is in screen pixels (the canvas's world space).
 
 #include "engine/core/Component.hpp"
@@ -38,6 +39,7 @@ public:
     void Update() override;
 
 private:
+    void FindExit();
     void Point(engine::Vector3 exitOnScreen);
 
     engine::Ref<engine::Transform> m_exit;

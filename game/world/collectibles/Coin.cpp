@@ -50,8 +50,8 @@ void Coin::Start() {
 }
 
 void Coin::OnTriggerEnter2D(engine::Collider2D& other) {
-    // The walls and floor around it are no touch.
-    if (other.gameObject().layer() == GROUND_LAYER || m_asked) {
+    // The walls and floor around it are no touch, nor the sensor of a door or chest laid next to it.
+    if (other.gameObject().layer() == GROUND_LAYER || other.isTrigger() || m_asked) {
         return;
     }
     const auto* identity = other.GetComponentInParent<engine::NetworkIdentity>();

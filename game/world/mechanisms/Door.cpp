@@ -26,11 +26,11 @@ const engine::RemoteCall Door::s_rpcClose = RegisterRpc<Door>("RpcClose", &Door:
 namespace {
 
 // The door stands on its cell's floor and fills three cells: two leaves of one and a half cells that
-// meet in the middle. Its sensor reaches a cell to each side, so the door opens before it is reached.
+// meet in the middle. Its sensor reaches two cells to each side, so a runner finds it open.
 constexpr float DOOR_CELL_FLOOR = -0.5f;
 constexpr float DOOR_LEAF_HEIGHT = 1.5f;
 constexpr engine::Vector2 DOOR_LEAF_SIZE{0.5f, DOOR_LEAF_HEIGHT};
-constexpr engine::Vector2 DOOR_SENSOR_SIZE{2.6f, 2.9f};
+constexpr engine::Vector2 DOOR_SENSOR_SIZE{5.0f, 2.9f};
 // Behind the ground, so an open leaf slides into the floor or ceiling out of sight.
 constexpr int DOOR_LEAF_SORTING_ORDER = -1;
 const engine::Color DOOR_LAMP_ON = engine::Color::FromHex("#8fd16a");
@@ -87,8 +87,14 @@ void Door::SetLock(bool locked) {
     m_locked = locked;
 }
 
+// What a door's sensor counts: bodies that are neither the level's ground nor another object's sensor
+// (a coin or a chest laid beside the door would otherwise hold it open).
+bool Door::Counts(const engine::Collider2D& other) {
+    return other.gameObject().layer() != GROUND_LAYER && !other.isTrigger();
+}
+
 void Door::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!engine::NetworkServer::active() || other.gameObject().layer() == GROUND_LAYER) {
+    if (!engine::NetworkServer::active() || !Counts(other)) {
         return;
     }
     std::erase_if(m_colliders, [](const engine::Ref<engine::Collider2D>& listed) { return !listed; });
@@ -99,7 +105,7 @@ void Door::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Door::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!engine::NetworkServer::active() || other.gameObject().layer() == GROUND_LAYER) {
+    if (!engine::NetworkServer::active() || !Counts(other)) {
         return;
     }
     // A collider destroyed inside the sensor never leaves it; it is forgotten here too.

@@ -37,7 +37,7 @@ public:
     engine::Ref<Signal> m_bottomSignal;
     // How far each leaf slides when open, local units, and the seconds of one motion.
     float m_offset = 1.5f;
-    float m_duration = 0.5f;
+    float m_duration = 0.3f;
     // Whether the door starts locked; replicated afterwards.
     bool m_lockedAtStart = false;
 
@@ -60,6 +60,7 @@ private:
     void Slide(float offset);
     void SetLockChanged(bool oldLocked, bool newLocked);
 
+    static bool Counts(const engine::Collider2D& other);
     static const engine::RemoteCall s_rpcOpen;
     static const engine::RemoteCall s_rpcClose;
 

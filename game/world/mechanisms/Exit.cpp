@@ -27,6 +27,7 @@ constexpr std::string_view PLAYER_TAG = "Player";
 
 void Exit::RegisterTemplate() {
     engine::Resources::RegisterTemplate(std::string(TEMPLATE_NAME), [](engine::GameObject& root) {
+        root.setTag(std::string(TAG));
         root.AddComponent<engine::NetworkIdentity>();
         auto& body = root.AddComponent<engine::Rigidbody2D>();
         body.setGravityScale(0.0f);

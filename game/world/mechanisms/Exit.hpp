@@ -13,6 +13,8 @@
 class Exit : public engine::NetworkBehaviour {
 public:
     static constexpr std::string_view TEMPLATE_NAME = "Exit";
+    // The tag the HUD finds the exit by, to point at it.
+    static constexpr std::string_view TAG = "Finish";
     // Registers the networked template "Exit": the door, its trigger and body.
     static void RegisterTemplate();
 

@@ -11,6 +11,7 @@
 #include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -73,15 +74,19 @@ void ConnectRing(Ring& ring, const std::vector<engine::GameObject*>& objects) {
 
 void LevelWiring::Connect(const engine::TileLayerGroup& map) {
     const std::vector<engine::GameObject*> objects = MapObjects(map);
+    // Each end marker serves one lift, so two lifts near each other never share an end.
+    std::vector<const engine::GameObject*> takenEnds;
     for (engine::GameObject* object : objects) {
         if (auto* ring = object->GetComponent<Ring>()) {
             ConnectRing(*ring, objects);
         }
         if (auto* lift = object->GetComponent<LiftEngine>()) {
-            if (engine::GameObject* end = Nearest(objects, *object, [](const engine::GameObject& other) {
-                    return other.templateName() == LiftEngine::END_TEMPLATE_NAME;
+            if (engine::GameObject* end = Nearest(objects, *object, [&takenEnds](const engine::GameObject& other) {
+                    return other.templateName() == LiftEngine::END_TEMPLATE_NAME &&
+                           std::find(takenEnds.begin(), takenEnds.end(), &other) == takenEnds.end();
                 })) {
                 lift->m_endPoint = end->transform();
+                takenEnds.push_back(end);
             }
         }
     }

@@ -7,13 +7,32 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/net/NetworkIdentity.hpp"
+#include "engine/net/NetworkServer.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/tween/Easing.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// How far over the deck a rider is looked for, world units: more than the contact gap, less than a
+// thin item.
+constexpr float RIDER_PROBE_HEIGHT = 0.05f;
+
+// Whether this peer moves the body: its owner does, and the server moves what nobody owns.
+bool SimulatedHere(const engine::Rigidbody2D& body) {
+    const auto* identity = body.GetComponent<engine::NetworkIdentity>();
+    if (identity == nullptr) {
+        return true;
+    }
+    return identity->isOwned() || (engine::NetworkServer::active() && identity->connectionToClient() == nullptr);
+}
 
 // The platform is three cells wide; its deck is level with the floor of the cell it is laid in.
 constexpr engine::Vector2 LIFT_PLATFORM_SIZE{3.0f, 0.4f};
@@ -75,12 +94,38 @@ void LiftEngine::FixedUpdate() {
     const engine::Vector3 to = m_atEnd ? m_start : m_end;
     const float share = engine::Easing::Evaluate(engine::Ease::InOutQuad, m_clock / m_moveTime);
     if (m_lift) {
-        m_lift->MovePosition({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+        const float x = from.x + (to.x - from.x) * share;
+        CarryRiders(x - m_lift->position().x);
+        m_lift->MovePosition({x, from.y + (to.y - from.y) * share});
     }
     if (m_clock >= m_moveTime) {
         m_atEnd = !m_atEnd;
         m_moving = false;
         m_clock = 0.0f;
+    }
+}
+
+void LiftEngine::CarryRiders(float dx) const {
+    if (dx == 0.0f) {
+        return;
+    }
+    // A line just over the deck crosses whatever stands on it.
+    const engine::Vector2 centre = m_lift->position();
+    const float over = centre.y + LIFT_PLATFORM_SIZE.y * 0.5f + RIDER_PROBE_HEIGHT;
+    const float half = LIFT_PLATFORM_SIZE.x * 0.5f;
+    std::vector<engine::Rigidbody2D*> carried;
+    for (const engine::RaycastHit2D& hit :
+         engine::Physics2D::LinecastAll({centre.x - half, over}, {centre.x + half, over})) {
+        engine::Rigidbody2D* rider = hit.rigidbody.get();
+        // Players set their own speed every step, so the deck's friction never takes them along; an
+        // item lying on the deck rides on that friction and needs no help.
+        if (rider == nullptr || !hit.collider || hit.collider->isTrigger() ||
+            rider->gameObject().layer() != PLAYER_LAYER || rider->bodyType() != engine::RigidbodyType2D::Dynamic ||
+            std::find(carried.begin(), carried.end(), rider) != carried.end() || !SimulatedHere(*rider)) {
+            continue;
+        }
+        carried.push_back(rider);
+        rider->setPosition(rider->position() + engine::Vector2{dx, 0.0f});
     }
 }
 

@@ -2,7 +2,8 @@
 // A lift: a platform that waits `m_sleepTime`, glides to its end point in `m_moveTime` with a quadratic
 // ease-in-out, waits again and glides back, for ever. It runs on every peer on its own clock, and moves
 // the platform's body through the physics (a kinematic body moved step by step), so players riding it
-// are carried, not passed through.
+// are carried, not passed through: the deck pushes them up, and what stands on it is moved along with
+// its sideways motion (players by this, items by the deck's friction), each by the peer that simulates it.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
@@ -36,6 +37,9 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    // Moves the players standing on the deck `dx` world units sideways.
+    void CarryRiders(float dx) const;
+
     engine::Vector3 m_start;
     engine::Vector3 m_end;
     // Seconds of game time into the current wait or glide.

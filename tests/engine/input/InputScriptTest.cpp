@@ -24,13 +24,15 @@ struct FrameView {
     float horizontal = 0.0f;
     std::vector<engine::Touch> touches;
     bool mouseHeld = false;
+    std::string typed;
 };
 
 class InputReader : public engine::Component {
 public:
     void Update() override {
         seen.push_back({Input::GetButton("Jump"), Input::GetButtonDown("Jump"), Input::GetButtonUp("Jump"),
-                        Input::GetAxisRaw("Horizontal"), Input::touches(), Input::GetMouseButton(0)});
+                        Input::GetAxisRaw("Horizontal"), Input::touches(), Input::GetMouseButton(0),
+                        Input::inputString()});
     }
     std::vector<FrameView> seen;
 };
@@ -118,6 +120,13 @@ TEST_F(InputScriptTest, ScriptedTouchesBecomeTouchesAndTheMouse) {
     EXPECT_EQ(FramesWhere(views, &FrameView::mouseHeld), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(InputScriptTest, ScriptedTextIsTypedInItsFrameOnly) {
+    const auto views = Run(R"({"events":[{"frame":1,"text":"Замок 2"}]})", 3);
+    EXPECT_EQ(views[0].typed, "");
+    EXPECT_EQ(views[1].typed, "Замок 2");
+    EXPECT_EQ(views[2].typed, "");
+}
+
 TEST(InputScriptParse, MalformedScriptsGiveAnErrorSayingWhatAndWhere) {
     struct Case {
         const char* text;
@@ -145,6 +154,8 @@ TEST(InputScriptParse, MalformedScriptsGiveAnErrorSayingWhatAndWhere) {
         {R"({"events": [{"frame":1,"axis":"Horizontal","value":1.5}]})", "needs a \"value\" from -1 to 1"},
         {R"({"events": [{"frame":1,"press":"Jump","value":1}]})", "\"value\" belongs to an \"axis\""},
         {R"({"events": [{"frame":1,"presss":"Jump"}]})", "unknown member \"presss\""},
+        {R"({"events": [{"frame":1,"text":5}]})", "\"text\" must be a string"},
+        {R"({"events": [{"frame":1,"text":"a","press":"Jump"}]})", "exactly one of \"press\""},
         {R"({"events": [{"frame":1,"touch":[1]}]})", "\"touch\" must be an object"},
         {R"({"events": [{"frame":1,"touch":{"id":-1,"x":0,"y":0,"phase":"began"}}]})", "needs an \"id\""},
         {R"({"events": [{"frame":1,"touch":{"id":0,"x":"0","y":0,"phase":"began"}}]})",

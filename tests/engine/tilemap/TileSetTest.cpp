@@ -134,6 +134,9 @@ TEST(TileSet, BadManifestEntriesAreReportedAndSkipped) {
     EXPECT_FALSE(marker->sprite);
     EXPECT_FALSE(marker->solid);
     EXPECT_EQ(marker->carriedTemplate, "Coin");
+    EXPECT_EQ(tiles->FindCarrier("Coin"), std::optional<std::uint16_t>(5));
+    EXPECT_EQ(tiles->FindCarrier("Chest"), std::nullopt);
+    EXPECT_EQ(tiles->FindCarrier(""), std::nullopt);
     ASSERT_NE(tiles->FindBrush(7), nullptr);
     EXPECT_EQ(tiles->FindBrush(7)->ruleCount(), 2);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "not a path inside the baked art folder"));

@@ -26,13 +26,17 @@ protected:
         Frame();
     }
 
-    // One finger from `from` up by `rise` screen pixels in steps, then lifting.
-    void Drag(Vector2 from, float rise, int steps) {
+    // One finger from `from` up by `rise` screen pixels in steps, then resting a frame (no fling) or
+    // not (a fling), then lifting.
+    void Drag(Vector2 from, float rise, int steps, bool fling = false) {
         Touch(0, FingerAction::Down, from);
         Frame();
         for (int i = 1; i <= steps; ++i) {
             Touch(0, FingerAction::Move,
                   {from.x, from.y + rise * static_cast<float>(i) / static_cast<float>(steps)});
+            Frame();
+        }
+        if (!fling) {
             Frame();
         }
         Touch(0, FingerAction::Up, {from.x, from.y + rise});
@@ -71,6 +75,38 @@ TEST_F(ScrollRectTest, TheContentNeverLeavesTheViewportEmpty) {
     Drag({300, 390}, -190.0f, 3);
     Drag({300, 390}, -190.0f, 3);
     EXPECT_EQ(m_scroll->scrollOffset(), 0.0f);
+}
+
+TEST_F(ScrollRectTest, ALiftedMovingFingerFlingsTheListWhichSlowsOnRealTimeAndAPressStopsIt) {
+    Time::setTimeScale(0.0f); // a paused game: the glide runs on real time
+    Drag({300, 250}, 40.0f, 4, true); // 10 pixels a frame: 600 a second
+    const float released = m_scroll->scrollOffset();
+    const float speed = m_scroll->velocity();
+    EXPECT_GT(speed, 300.0f);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_GT(m_scroll->scrollOffset(), released + 40.0f) << "it glides on";
+    EXPECT_LT(m_scroll->velocity(), speed * 0.5f) << "and slows";
+
+    Touch(0, FingerAction::Down, {300, 250});
+    Frame();
+    EXPECT_EQ(m_scroll->velocity(), 0.0f) << "a press stops the glide";
+    Touch(0, FingerAction::Up, {300, 250});
+    Frame();
+    const float stopped = m_scroll->scrollOffset();
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(m_scroll->scrollOffset(), stopped);
+
+    Drag({300, 200}, 90.0f, 3, true); // a hard fling ends at the end of the list
+    for (int i = 0; i < 300; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(m_scroll->scrollOffset(), m_scroll->maxScrollOffset());
+    EXPECT_EQ(m_scroll->velocity(), 0.0f);
+    Time::setTimeScale(1.0f);
 }
 
 TEST_F(ScrollRectTest, OutsideTheMaskARowNeitherShowsNorCatchesPointers) {

@@ -76,4 +76,19 @@ TEST(MapLibrary, ListsMapsByNameAndMarksTheDamagedOnes) {
     EXPECT_EQ(MapLibrary::List().size(), 3u);
 }
 
+TEST(MapLibrary, TheHandMadeLevelsAreCopiedInWithoutReplacingAMapOfTheSameName) {
+    HeadlessEngine engine;
+    const std::string level = R"({"m_mapName":"one","m_tilemapGroupData":[]})";
+    std::vector<LevelItemData> levels(3);
+    levels[0].m_mapAsset = engine::TextAsset{"levels/level_01", level};
+    levels[1].m_mapAsset = engine::TextAsset{"levels/level_02", level};
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(MapLibrary::FileOf("level 2"), "mine"));
+
+    EXPECT_EQ(MapLibrary::CopyLevels(levels), 1);
+    EXPECT_EQ(engine::TextFile::Read(MapLibrary::FileOf("level 1")).value_or(""), level);
+    EXPECT_EQ(engine::TextFile::Read(MapLibrary::FileOf("level 2")).value_or(""), "mine");
+    EXPECT_FALSE(std::filesystem::exists(MapLibrary::FileOf("level 3"))) << "a level that is a scene has no map";
+    EXPECT_EQ(MapLibrary::CopyLevels(levels), 0);
+}
+
 } // namespace

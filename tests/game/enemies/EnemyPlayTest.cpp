@@ -1,6 +1,6 @@
 // The game executable playing the enemy playground from an input script: one player walking and
-// jumping through every bay, and two processes on loopback where the client's player walks into the
-// first bays while the host's waits at the start.
+// jumping through every bay, and two processes on loopback where the client's player walks past the
+// frog and the runner and waits in the hover shooter's bay while the host's waits at the start.
 
 #include "tests/support/FreePort.hpp"
 #include "tests/support/PlayRun.hpp"
@@ -28,7 +28,8 @@ protected:
     // The netId of the first player the server made.
     int FirstPlayer(const std::string& run) const {
         for (const json& e : Events(run, "net")) {
-            if (e.value("event", "") == "spawned" && e.value("side", "") == "server" && e.value("text", "") == "Player") {
+            if (e.value("event", "") == "spawned" && e.value("side", "") == "server" &&
+                e.value("text", "") == "Player") {
                 return e["netId"];
             }
         }
@@ -52,25 +53,27 @@ TEST_F(EnemyPlay, EveryKindSeesThePlayerInItsBayAndShootsAndTheDumpShowsWhatEach
     SCOPED_TRACE(Describe(events));
     const int player = FirstPlayer("play");
 
-    for (const char* kind : {"Runner", "HoverShooter", "Trap", "LaserGate", "Turret", "ActiveTurret", "MissileLauncher"}) {
+    for (const char* kind :
+         {"Runner", "HoverShooter", "Trap", "LaserGate", "Turret", "ActiveTurret", "MissileLauncher"}) {
         SCOPED_TRACE(kind);
-        const auto seen = std::find_if(events.begin(), events.end(),
-                                       [&](const json& e) { return e["template"] == kind && e["event"] == "target"; });
+        const auto seen = std::find_if(events.begin(), events.end(), [&](const json& e) {
+            return e["template"] == kind && e["event"] == "target";
+        });
         ASSERT_NE(seen, events.end());
         EXPECT_EQ((*seen)["target"], player);
-        const auto shot = std::find_if(seen, events.end(),
-                                       [&](const json& e) { return e["template"] == kind && e["event"] == "fire"; });
+        const auto shot = std::find_if(
+            seen, events.end(), [&](const json& e) { return e["template"] == kind && e["event"] == "fire"; });
         ASSERT_NE(shot, events.end()) << "a shot after seeing the player";
         EXPECT_EQ((*shot)["netId"], (*seen)["netId"]);
         EXPECT_TRUE(Has(events, kind, "lost")) << "and the player walked on out of its sight";
     }
     EXPECT_TRUE(Has(events, "Frog", "fire")) << "the frog leapt";
-    EXPECT_TRUE(Has(events, "LaserPair", "fire")) << "the gate's beam lit";
+    EXPECT_TRUE(Has(events, "LaserBeam", "fire")) << "the laser gate's beam lit";
     EXPECT_TRUE(Has(events, "HomingMissile", "fire")) << "a missile went off";
     const std::vector<json> health = Events("play", "health");
-    EXPECT_TRUE(std::any_of(health.begin(), health.end(),
-                            [&](const json& e) { return e["event"] == "damage" && e["netId"] == player; }))
-        << "the enemies hurt the player";
+    EXPECT_TRUE(std::any_of(health.begin(), health.end(), [&](const json& e) {
+        return e["event"] == "damage" && e["netId"] == player;
+    })) << "the enemies hurt the player";
 
     for (const char* kind : {"Frog", "Runner", "HoverShooter", "Turret", "ActiveTurret", "MissileLauncher"}) {
         const std::vector<json> dumped = DumpedFromTemplate("play", kind);
@@ -93,15 +96,16 @@ TEST_F(EnemyPlay, OnARemoteClientTheEnemiesMoveAsOnTheHostWhichAloneDecidesAndTh
     const std::string port = std::to_string(FreePort());
     auto host = StartZet("host", 560, {"--paced", "--host", port});
     ::usleep(500'000);
-    auto client = StartZet("client", 520,
-                           {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input",
-                            (SCRIPTS / "client.json").string()});
+    auto client = StartZet(
+        "client", 520,
+        {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input", (SCRIPTS / "client.json").string()});
     ASSERT_EQ(client->Wait(), 0) << Output("client");
     ASSERT_EQ(host->Wait(), 0) << Output("host");
 
     std::vector<int> players;
     for (const json& e : Events("host", "net")) {
-        if (e.value("event", "") == "spawned" && e.value("side", "") == "server" && e.value("text", "") == "Player") {
+        if (e.value("event", "") == "spawned" && e.value("side", "") == "server" &&
+            e.value("text", "") == "Player") {
             players.push_back(e["netId"]);
         }
     }
@@ -120,16 +124,17 @@ TEST_F(EnemyPlay, OnARemoteClientTheEnemiesMoveAsOnTheHostWhichAloneDecidesAndTh
     })) << "the client decides nothing";
 
     const std::vector<json> health = Events("host", "health");
-    EXPECT_TRUE(std::any_of(health.begin(), health.end(),
-                            [&](const json& e) { return e["event"] == "damage" && e["netId"] == clientPlayer; }))
-        << "an enemy hurt the client's player";
+    EXPECT_TRUE(std::any_of(health.begin(), health.end(), [&](const json& e) {
+        return e["event"] == "damage" && e["netId"] == clientPlayer;
+    })) << "an enemy hurt the client's player";
 
     for (const char* kind : {"Frog", "Runner"}) {
         const std::vector<json> onHost = DumpedFromTemplate("host", kind);
         const std::vector<json> copies = DumpedFromTemplate("client", kind);
         ASSERT_EQ(onHost.size(), 1u) << kind;
         ASSERT_EQ(copies.size(), 1u) << kind;
-        EXPECT_NEAR(onHost.front()["position"][0].get<float>(), copies.front()["position"][0].get<float>(), 1.0f)
+        EXPECT_NEAR(onHost.front()["position"][0].get<float>(), copies.front()["position"][0].get<float>(),
+                    1.0f)
             << kind << " stands where the host has it";
     }
 }

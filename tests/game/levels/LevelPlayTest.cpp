@@ -161,9 +161,9 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
     std::ifstream saved(Path("data") / "data.bin");
     EXPECT_EQ(json::parse(saved)["main"]["coins"], 9 + paid);
     const std::vector<json> rows = Dumped("restart", "LevelItem");
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_GT(rows.size(), 2u);
     for (const json& row : rows) {
-        EXPECT_TRUE(row["enabled"].get<bool>()) << row.dump();
+        EXPECT_EQ(row["enabled"].get<bool>(), row["levelId"].get<int>() < 2) << row.dump();
     }
 }
 
@@ -198,6 +198,15 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
         ASSERT_EQ(summary.size(), 1u);
         EXPECT_EQ(summary[0]["deaths"], 0);
     }
+    // The host's player takes every coin on the way: each vanishes on the client too, and only the
+    // host counts it.
+    EXPECT_EQ(Events("host", "level", "summary")[0]["coins"], 9);
+    EXPECT_EQ(Events("client", "level", "summary")[0]["coins"], 0);
+    EXPECT_TRUE(Events("client", "level", "coin").empty());
+    const std::vector<json> removed = Events("client", "net", "destroyed");
+    EXPECT_EQ(std::count_if(removed.begin(), removed.end(),
+                            [](const json& e) { return e.value("side", "") == "client" && e.value("text", "") == "Coin"; }),
+              9);
     const std::vector<std::string> clientScenes = Scenes("client");
     EXPECT_EQ(clientScenes, (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Home"}));
     const std::vector<json> alone = Events("client", "net", "server_started");
@@ -253,5 +262,10 @@ TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
-                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}),
+                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}, RecordedRun{"level_02", 1, 7, 1000},
+                                           RecordedRun{"level_03", 2, 6, 700}, RecordedRun{"level_04", 3, 8, 750},
+                                           RecordedRun{"level_05", 4, 5, 650}, RecordedRun{"level_06", 5, 4, 650},
+                                           RecordedRun{"level_07", 6, 6, 950}, RecordedRun{"level_08", 7, 8, 1300},
+                                           RecordedRun{"level_09", 8, 7, 750}, RecordedRun{"level_10", 9, 4, 650},
+                                           RecordedRun{"level_11", 10, 7, 600}, RecordedRun{"level_12", 11, 8, 800}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });

@@ -1,12 +1,16 @@
 // Every text of the menus, windows and overlays fits its box, in every language the game ships and at
 // a 16:9 screen, a tall phone's 20:9 and a small screen: the home screen, every window (levels,
-// pause, settings, help, exit, generator, chest, free coins, cloud, multiplayer, the question box),
-// the summary, the shells of the generator and the editor, and the waiting overlay.
+// pause, settings, help, exit, generator, chest, free coins, cloud, multiplayer, the question box,
+// the map list, the editor's menu), the summary, the shell of the generator, the editor in draw mode
+// and the waiting overlay.
 
 #include "tests/support/TestFolder.hpp"
 
 #include "game/core/data/ContextStartup.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
+#include "game/editor/MapEditorCore.hpp"
+#include "game/editor/MapEditorDialog.hpp"
+#include "game/editor/MapEditorMenuDialog.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 #include "game/scenes/GameContent.hpp"
 #include "game/core/data/Context.hpp"
@@ -91,6 +95,11 @@ TEST_P(ScreenText, EveryTextFitsItsBox) {
     for (const char* scene : {"Home", "PostLevel", "Generator", "MapEditor"}) {
         m_engine.scenes().LoadScene(scene);
         Frames(3);
+        // The editor's labels are on the draw mode's panel.
+        if (auto* editor = engine::FindObjectOfType<MapEditorCore>()) {
+            editor->ChangeEditorState(true);
+            Frames(1);
+        }
         ExpectTextsFit(scene);
     }
     m_engine.scenes().LoadScene("Home");
@@ -113,6 +122,12 @@ TEST_P(ScreenText, EveryTextFitsItsBox) {
     Window<ExitDialog>().Show();
     Frames(12);
     ExpectTextsFit("multiplayer, free coins and exit");
+    DialogSystem::Instance()->HideAll();
+    Frames(12);
+    Window<MapEditorDialog>().Show();
+    Window<MapEditorMenuDialog>().Show();
+    Frames(12);
+    ExpectTextsFit("map list and editor menu");
     DialogSystem::Instance()->HideAll();
     Frames(12);
     // The longest reward names of each kind.

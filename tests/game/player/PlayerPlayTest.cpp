@@ -332,13 +332,14 @@ TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
         const auto landed = Landings(PlayerEvents(owner), true);
         const auto seen = Landings(PlayerEvents(observer), false);
         ASSERT_GE(seen.size(), 2u) << observer;
-        for (const auto& [x, y] : seen) {
+        for (const std::pair<float, float>& where : seen) {
             EXPECT_TRUE(std::any_of(landed.begin(), landed.end(),
-                                    [&](const std::pair<float, float>& at) {
-                                        return std::abs(at.first - x) < 1.0f &&
-                                               std::abs(at.second - y) < 0.35f;
+                                    [&where](const std::pair<float, float>& at) {
+                                        return std::abs(at.first - where.first) < 1.0f &&
+                                               std::abs(at.second - where.second) < 0.35f;
                                     }))
-                << observer << " saw the " << owner << " land at " << x << ", " << y << ", where it did not";
+                << observer << " saw the " << owner << " land at " << where.first << ", " << where.second
+                << ", where it did not";
         }
     }
 

@@ -1,12 +1,13 @@
 // The level's mechanisms on a host: a door's arbitration between the things in its sensor and its
-// lock, a distributor's supply when its last object is carried off, a lift's end stops and a ring
-// that scores only what drops through it.
+// lock, a distributor's supply when its last object is carried off, a lift's end stops and its
+// riders, and a ring that scores only what drops through it.
 
 #include "tests/support/HostStage.hpp"
 
 #include "engine/core/EventRecorder.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/core/utils/GameLayers.hpp"
 #include "game/effects/Root.hpp"
 #include "game/world/WorldTemplates.hpp"
 #include "game/world/mechanisms/Distributor.hpp"
@@ -39,13 +40,15 @@ protected:
         });
     }
 
-    // A small floating body, not of the ground, that the test moves about.
-    engine::Rigidbody2D& Visitor(const char* name, Vector2 at) {
+    // A small floating body, not of the ground, that the test moves about; a sensor when `sensor`.
+    engine::Rigidbody2D& Visitor(const char* name, Vector2 at, bool sensor = false) {
         engine::GameObject& object = engine::GameObject::Create(name);
         object.transform().setPosition(at);
         auto& body = object.AddComponent<engine::Rigidbody2D>();
         body.setBodyType(engine::RigidbodyType2D::Kinematic);
-        object.AddComponent<engine::BoxCollider2D>().setSize({0.4f, 0.4f});
+        auto& box = object.AddComponent<engine::BoxCollider2D>();
+        box.setSize({0.4f, 0.4f});
+        box.setIsTrigger(sensor);
         stage.RunFrame();
         return body;
     }
@@ -66,12 +69,15 @@ private:
     engine::Subscription m_recording;
 };
 
-// Sensor of a door at the origin: 2.6 wide, from its floor (y = -0.5) 2.9 up.
+// Sensor of a door at the origin: 5 wide, from its floor (y = -0.5) 2.9 up.
 constexpr Vector2 INSIDE_DOOR{0.0f, 0.5f};
-constexpr Vector2 OUTSIDE_DOOR{5.0f, 0.5f};
+constexpr Vector2 OUTSIDE_DOOR{6.0f, 0.5f};
 
 TEST_F(Mechanisms, ADoorOpensForTheFirstInsideAndClosesOnlyWhenTheLastHasLeft) {
     Door& door = *Spawned(Door::TEMPLATE_NAME, {}).GetComponent<Door>();
+    engine::Rigidbody2D& coinSensor = Visitor("Sensor", OUTSIDE_DOOR, true);
+    MoveTo(coinSensor, INSIDE_DOOR);
+    EXPECT_TRUE(doorCalls.empty()) << "another object's sensor, such as a coin's, is not counted";
     engine::Rigidbody2D& first = Visitor("First", OUTSIDE_DOOR);
     engine::Rigidbody2D& second = Visitor("Second", OUTSIDE_DOOR);
     MoveTo(first, INSIDE_DOOR);
@@ -172,6 +178,38 @@ TEST_F(Mechanisms, ALiftRestsExactlyAtBothEndsAndNeverPassesThem) {
     EXPECT_TRUE(restedAtBottomAgain);
     EXPECT_GE(lowest, bottom - 1e-4f);
     EXPECT_LE(highest, top + 1e-4f);
+}
+
+TEST_F(Mechanisms, ALiftCarriesAPlayerStandingOnItsDeckAlongWithIt) {
+    engine::GameObject& lift = *engine::Resources::Instantiate(LiftEngine::TEMPLATE_NAME, {0.0f, 0.0f, 0.0f});
+    engine::GameObject& end = *engine::Resources::Instantiate(LiftEngine::END_TEMPLATE_NAME, {6.0f, 0.0f, 0.0f});
+    LiftEngine& engineOfLift = *lift.GetComponent<LiftEngine>();
+    engineOfLift.m_endPoint = end.transform();
+    engineOfLift.m_moveTime = 1.0f;
+    engineOfLift.m_sleepTime = 0.5f;
+    stage.RunFrame();
+    // The deck's top is the floor of the lift's cell, y = -0.5.
+    // A player standing still on the deck: its controller holds its own sideways speed at zero.
+    engine::GameObject& rider = engine::GameObject::Create("Rider");
+    rider.setLayer(PLAYER_LAYER);
+    rider.transform().setPosition(Vector2{0.5f, -0.25f});
+    auto& riderBody = rider.AddComponent<engine::Rigidbody2D>();
+    riderBody.setFreezeRotation(true);
+    rider.AddComponent<engine::BoxCollider2D>().setSize({0.5f, 0.5f});
+    const float riderFromDeck = 0.5f - engineOfLift.m_lift->position().x;
+    const auto standStill = [&] {
+        riderBody.setVelocity({0.0f, riderBody.velocity().y});
+        stage.RunFrame();
+    };
+    while (!engineOfLift.AtEnd()) {
+        standStill();
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        standStill();
+    }
+    EXPECT_NEAR(rider.transform().position().x - engineOfLift.m_lift->position().x, riderFromDeck, 0.15f)
+        << "it kept its place on the deck";
+    EXPECT_GT(rider.transform().position().y, -0.5f) << "still standing on it";
 }
 
 TEST_F(Mechanisms, ARingScoresWhatDropsThroughItAndNothingThatComesUpOrGoesAcross) {
