@@ -14,6 +14,9 @@ unit; the bottom row is y = BOTTOM. The floor players walk on is the top of row 
     =  a lift (its deck is the cell's floor)  ^  where the nearest lift's deck goes
     B  a bomb distributor    X  a crate distributor            F  a spinner
     k  a crate   o  a ball   *  a bomb   m  a mine   w  spikes
+    f  a frog    r  a runner    h  a hover shooter    t  a trap
+    u  a turret (it looks to the right)    a  an active turret    M  a missile launcher
+    g  a laser gate (it fires when a player crosses it)    l  a laser (on and off by itself)
 
 Objects stand on their cell's floor; markers between bricks have bricks behind them, elsewhere the sky. Edit a
 level here and run `python3 build_levels.py`; the level catalogue lists the files.
@@ -56,6 +59,15 @@ CELLS = {
     "*": ("Environment", 317),
     "m": ("Environment", 318),
     "w": ("Environment", 319),
+    "f": ("Environment", 340),
+    "r": ("Environment", 341),
+    "h": ("Environment", 342),
+    "t": ("Environment", 343),
+    "u": ("Environment", 344),
+    "a": ("Environment", 345),
+    "g": ("Environment", 346),
+    "M": ("Environment", 347),
+    "l": ("Environment", 348),
 }
 
 # Level 1: running and jumping. Two steps, a dip in the floor, a ledge three cells up, coins along
@@ -211,7 +223,7 @@ LEVEL_7 = [
     "#...................................bbbbbbbbb...c....#bbbbbbb#",  # 5
     "#...................................bbbbbbbbb.........bbbbbbb#",  # 4
     "#...................................bbbbbbbbb.........bbbbbbb#",  # 3
-    "#..S....c.c.....=...c...c...c...^...bbbbCbbbb...m....DbbbEbbb#",  # 2
+    "#..S....c.c.....=...c...c...c...^...bbbbCbbbbf..m....DbbbEbbb#",  # 2
     "###############wwwwwwwwwwwwwwwwwww############################",  # 1
     "##############################################################",  # 0
     "##############################################################",  # -1
