@@ -211,7 +211,7 @@ LEVEL_6 = [
 ]
 
 # Level 7: the ferry. A lift carries the players across a field of spikes; on the far side a chest,
-# a mine to jump, and the door of the exit.
+# a frog, a mine to jump, and the door of the exit.
 LEVEL_7 = [
     "#....................................................#.......#",  # 12
     "#....................................................#.......#",  # 11
@@ -233,7 +233,7 @@ LEVEL_7 = [
 ]
 
 # Level 8: two lifts. Up the first to a ledge, then across a pit of spikes on the second, to the door
-# and the exit on the far plateau.
+# and the exit on the far plateau; a laser before the door, passed while it sleeps.
 LEVEL_8 = [
     "#..............................................#...............#",  # 16
     "#..............................................#...............#",  # 15
@@ -242,7 +242,7 @@ LEVEL_8 = [
     "#..............................................#bbbbbbbbbbbbbb.#",  # 12
     "#...............................................bbbbbbbbbbbbbb.#",  # 11
     "#.............................c..c..............bbbbbbbbbbbbbb.#",  # 10
-    "#..............^...c.c.....=.........^....c.c..DbbbbbbbbEbbbbb.#",  # 9
+    "#..............^...c.c.....=.........^....c.c.lDbbbbbbbbEbbbbb.#",  # 9
     "#................#########.............#########################",  # 8
     "#................#########.............#########################",  # 7
     "#................#########.............#########################",  # 6

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
                          ::testing::Values(RecordedRun{"level_01", 0, 9, 700}, RecordedRun{"level_02", 1, 7, 1000},
                                            RecordedRun{"level_03", 2, 6, 700}, RecordedRun{"level_04", 3, 8, 750},
                                            RecordedRun{"level_05", 4, 5, 650}, RecordedRun{"level_06", 5, 4, 650},
-                                           RecordedRun{"level_07", 6, 6, 950}, RecordedRun{"level_08", 7, 8, 1300},
+                                           RecordedRun{"level_07", 6, 6, 950}, RecordedRun{"level_08", 7, 8, 1450},
                                            RecordedRun{"level_09", 8, 7, 750}, RecordedRun{"level_10", 9, 4, 650},
                                            RecordedRun{"level_11", 10, 7, 600}, RecordedRun{"level_12", 11, 8, 800}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });
