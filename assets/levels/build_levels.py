@@ -258,8 +258,9 @@ LEVEL_8 = [
     "################################################################",  # -4
 ]
 
-# Level 9: the gauntlet. Spikes on the high ledge, a chest, the chute through the ring that unlocks
-# the door below, three spikes for a double jump and a mine to jump before the door.
+# Level 9: the gauntlet. Spikes on the high ledge, a chest, a trap to jump before its fuse burns down,
+# the chute through the ring that unlocks the door below, three spikes for a double jump and a mine to
+# jump before the door.
 LEVEL_9 = [
     "#.........................................#..........................#",  # 14
     "#.........................................#..........................#",  # 13
@@ -267,7 +268,7 @@ LEVEL_9 = [
     "#........c................................#..........................#",  # 11
     "#.........................................#..........................#",  # 10
     "#.....................##..................#.........F................#",  # 9
-    "#..S.....w....C..c....##..................#..........................#",  # 8
+    "#..S.....w....Ct.c....##..................#..........................#",  # 8
     "#####################.##..................#..........................#",  # 7
     "#####################.##..O..c............#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 6
     "#####################R##..................#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 5
