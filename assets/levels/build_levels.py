@@ -284,7 +284,8 @@ LEVEL_9 = [
 ]
 
 # Level 10: the columns. Three columns of rising height over rows of spikes, a chest on the highest,
-# a drop to the door; a crate, a ball and a bomb distributor by the start to play with.
+# a drop to the door; a crate, a ball and a bomb distributor by the start to play with, and an active
+# turret before the first spikes whose shells chase the players up the columns.
 LEVEL_10 = [
     "#.............................................#................#",  # 16
     "#.............................................#................#",  # 15
@@ -301,7 +302,7 @@ LEVEL_10 = [
     "#.........B......c.....####...####.............bbbbbbbbbbbbbbb.#",  # 4
     "#...............####...####...####.............bbbbbbbbbbbbbbb.#",  # 3
     "#...............####...####...####......c.c...DbbbbbbbbbEbbbbb.#",  # 2
-    "#..S.k.o.....www####www####www####www###########################",  # 1
+    "#..S.k.o....awww####www####www####www###########################",  # 1
     "################################################################",  # 0
     "################################################################",  # -1
     "################################################################",  # -2
