@@ -312,7 +312,8 @@ LEVEL_10 = [
 
 # Level 11: the shaft. A ledge to warm up with a coin over it, two spikes, then a shaft three cells
 # wide with coins up its middle, climbed by jumping from wall to wall, and the chest and the exit on
-# the plateau above it. The outer walls rise above the highest double jump from the plateau, so
+# the plateau above it, past a laser gate that closes behind a player who crosses it and a missile
+# launcher by the far wall. The outer walls rise above the highest double jump from the plateau, so
 # nobody leaves the level over them.
 LEVEL_11 = [
     "#..........................................#",  # 20
@@ -323,7 +324,7 @@ LEVEL_11 = [
     "#..........................................#",  # 15
     "#..........................................#",  # 14
     "#.......................#..................#",  # 13
-    "#.......................#bbb...C...c..E....#",  # 12
+    "#.......................#bbb...C.g.c..E..M.#",  # 12
     "#.......................#bcb################",  # 11
     "#.......................#bbb################",  # 10
     "#.......................#bbb################",  # 9
