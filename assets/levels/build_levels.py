@@ -345,7 +345,8 @@ LEVEL_11 = [
 
 
 # Level 12: the tower. The shaft again, climbed by wall jumps, and on the plateau a locked door whose
-# ring hangs in a pit of spikes: carry the terminal's ball over and drop it through.
+# ring hangs in a pit of spikes: carry the terminal's ball over and drop it through; behind the door a
+# laser to pass while it sleeps, and a missile launcher by the exit.
 LEVEL_12 = [
     "#...........................................#................#",  # 20
     "#...........................................#................#",  # 19
@@ -355,7 +356,7 @@ LEVEL_12 = [
     "#........................................O..#bbbbbbbbbbbbbbb.#",  # 15
     "#.....................................c......bbbbbbbbbbbbbbb.#",  # 14
     "#.......................#....................bbbbbbbbbbbbbbb.#",  # 13
-    "#.......................#bbb.....T..........LbbbCbbcbbbEbbbb.#",  # 12
+    "#.......................#bbb.....T..........LbblCbbcbbbEbbbM.#",  # 12
     "#.......................#bcb##########..######################",  # 11
     "#.......................#bbb##########R.######################",  # 10
     "#.......................#bbb##########ww######################",  # 9

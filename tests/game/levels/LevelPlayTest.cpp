@@ -267,5 +267,5 @@ INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
                                            RecordedRun{"level_05", 4, 5, 650}, RecordedRun{"level_06", 5, 4, 650},
                                            RecordedRun{"level_07", 6, 6, 950}, RecordedRun{"level_08", 7, 8, 1450},
                                            RecordedRun{"level_09", 8, 7, 750}, RecordedRun{"level_10", 9, 4, 650},
-                                           RecordedRun{"level_11", 10, 7, 600}, RecordedRun{"level_12", 11, 8, 800}),
+                                           RecordedRun{"level_11", 10, 7, 600}, RecordedRun{"level_12", 11, 8, 950}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });
