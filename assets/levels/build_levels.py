@@ -284,8 +284,9 @@ LEVEL_9 = [
 ]
 
 # Level 10: the columns. Three columns of rising height over rows of spikes, a chest on the highest,
-# a drop to the door; a crate, a ball and a bomb distributor by the start to play with, and an active
-# turret before the first spikes whose shells chase the players up the columns.
+# a drop to the door; a crate, a ball and a bomb distributor by the start to play with, an active
+# turret before the first spikes whose shells chase the players up the columns, and a turret on the
+# second column that shoots after a player who lingers before the jump to the highest.
 LEVEL_10 = [
     "#.............................................#................#",  # 16
     "#.............................................#................#",  # 15
@@ -297,7 +298,7 @@ LEVEL_10 = [
     "#.............................................#................#",  # 9
     "#..............................cC.............#................#",  # 8
     "#.............................####............#bbbbbbbbbbbbbbb.#",  # 7
-    "#.......................c.....####............#bbbbbbbbbbbbbbb.#",  # 6
+    "#......................uc.....####............#bbbbbbbbbbbbbbb.#",  # 6
     "#......................####...####............#bbbbbbbbbbbbbbb.#",  # 5
     "#.........B......c.....####...####.............bbbbbbbbbbbbbbb.#",  # 4
     "#...............####...####...####.............bbbbbbbbbbbbbbb.#",  # 3
