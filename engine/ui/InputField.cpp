@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -176,6 +178,11 @@ void InputField::Show() {
     if (Text* placeholder = m_placeholder.get()) {
         placeholder->setEnabled(m_text.empty() && !m_focused);
     }
+}
+
+void InputField::Describe(nlohmann::json& out) const {
+    out["text"] = m_text;
+    out["focused"] = m_focused;
 }
 
 } // namespace engine::ui

@@ -46,6 +46,7 @@ public:
     void OnPointerClick(const PointerEventData& pointer) override;
     void Update() override;
     void OnDisable() override { DeactivateInputField(); }
+    void Describe(nlohmann::json& out) const override;
 
 private:
     // Adds the typed characters and applies the editing keys; true when Return ended the edit.

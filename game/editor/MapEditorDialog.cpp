@@ -5,7 +5,6 @@
 #include "game/core/data/Context.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
 #include "game/core/singletons/Scenes.hpp"
-#include "game/editor/TextField.hpp"
 #include "game/levels/MapData.hpp"
 #include "game/network/LoadMessages.hpp"
 #include "game/network/ServerRequest.hpp"
@@ -21,6 +20,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -40,6 +40,7 @@ constexpr float ENTRY_SPACING = 12.0f;
 constexpr engine::Vector2 ACTION{380.0f, 100.0f};
 constexpr float RIGHT_X = 250.0f; // the right column's centre from the window's centre
 constexpr engine::Color MESSAGE_INK{0.78f, 0.18f, 0.2f, 1.0f};
+constexpr engine::Color PLACEHOLDER_INK{0.114f, 0.149f, 0.231f, 0.45f};
 
 bool Offline() {
     const Network::ZetNetworkManager* network = Network::ZetNetworkManager::Instance();
@@ -74,12 +75,14 @@ MapEditorDialog& MapEditorDialog::Build(engine::Transform& parent) {
     engine::ui::Image& field =
         UiFactory::Panel(frame, "Name Field", "ui/button_secondary",
                          UiPlace::At({0.5f, 0.5f}, {ACTION.x, 96.0f}, {RIGHT_X, 125.0f}));
-    engine::ui::Text& typed =
-        UiFactory::Text(field.transform(), "Text", "", 36,
-                        {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-36.0f, 0.0f}, {0.0f, 6.0f}});
-    field.gameObject().AddComponent<engine::ui::Button>();
-    auto& textField = field.gameObject().AddComponent<TextField>();
-    textField.m_label = &typed;
+    const UiPlace inside{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-36.0f, 0.0f}, {0.0f, 6.0f}};
+    auto& textField = field.gameObject().AddComponent<engine::ui::InputField>();
+    // Names longer than a file name may be are refused with a reason; the limit only keeps a pasted
+    // text from growing the field without end.
+    textField.setCharacterLimit(static_cast<int>(MapLibrary::MAX_NAME_BYTES));
+    textField.setTextComponent(&UiFactory::Text(field.transform(), "Text", "", 36, inside));
+    textField.setPlaceholder(&UiFactory::Label(field.transform(), "Placeholder", "ui.dialog.map_editor.new",
+                                               36, inside, PLACEHOLDER_INK));
     dialog.m_textField = &textField;
     dialog.m_messageText =
         &UiFactory::Text(frame, "Message", "", 24,
@@ -108,18 +111,15 @@ MapEditorDialog& MapEditorDialog::Build(engine::Transform& parent) {
 
 void MapEditorDialog::Awake() {
     m_onShow = OnShow.Add([this] { MapEditorDialogOnShow(); });
-    if (TextField* field = m_textField.get()) {
+    if (engine::ui::InputField* field = m_textField.get()) {
         m_textChanged =
             field->onValueChanged().Add([this](const std::string& text) { OnInputTextChanged(text); });
     }
 }
 
 void MapEditorDialog::MapEditorDialogOnShow() {
-    if (TextField* field = m_textField.get()) {
-        if (const LocalizationManager* localization = LocalizationManager::Instance()) {
-            field->m_placeholder = localization->GetTextByKey("ui.dialog.map_editor.new");
-        }
-        field->setFocused(false);
+    if (engine::ui::InputField* field = m_textField.get()) {
+        field->DeactivateInputField();
     }
     UpdateMapNamesList();
     OnInputTextChanged(m_textField ? m_textField->text() : std::string());
@@ -211,7 +211,7 @@ void MapEditorDialog::OnInputTextChanged(const std::string& text) {
 void MapEditorDialog::OnMapNameSelected(const std::string& mapName, const std::string& mapPath) {
     m_currentMapName = mapName;
     m_currentPath = mapPath;
-    if (TextField* field = m_textField.get()) {
+    if (engine::ui::InputField* field = m_textField.get()) {
         field->setText(mapName);
     }
 }

@@ -21,11 +21,10 @@
 
 namespace engine::ui {
 class Button;
+class InputField;
 class ScrollRect;
 class Text;
 } // namespace engine::ui
-
-class TextField;
 
 class MapEditorDialog : public Dialog {
 public:
@@ -35,7 +34,7 @@ public:
     std::string m_mapNameItemPfb{MapNameItem::TEMPLATE_NAME};
     engine::Ref<engine::Transform> m_content;
     engine::Ref<engine::ui::ScrollRect> m_scrollRect;
-    engine::Ref<TextField> m_textField;
+    engine::Ref<engine::ui::InputField> m_textField;
     engine::Ref<engine::ui::Text> m_messageText;
     engine::Ref<engine::ui::Button> m_playButton;
     engine::Ref<engine::ui::Button> m_editButton;

@@ -8,7 +8,7 @@
 #include "game/core/bus/MailKeys.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
 #include "game/editor/MapEditorDialog.hpp"
-#include "game/editor/TextField.hpp"
+#include "engine/ui/InputField.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/ui/dialogs/PopupDialog.hpp"
 
