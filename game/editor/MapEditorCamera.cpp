@@ -1,10 +1,12 @@
 #include "game/editor/MapEditorCamera.hpp"
 
 #include "game/editor/MapEditorCore.hpp"
+#include "game/levels/LevelStage.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/tilemap/TileLayerGroup.hpp"
 
 #include <algorithm>
 
@@ -77,6 +79,19 @@ void MapEditorCamera::OnDrag(const engine::ui::PointerEventData& pointer) {
         m_oldTouchDistance = distance;
     }
     m_lastTouchCount = touches;
+}
+
+// The map is loaded by then: its loader starts before this camera, being added to the scene first.
+void MapEditorCamera::Start() {
+    engine::Camera* camera = m_camera.get();
+    const engine::TileLayerGroup* map = m_map.get();
+    if (camera == nullptr || map == nullptr) {
+        return;
+    }
+    engine::Transform& eye = camera->transform();
+    const engine::Vector3 at = eye.position();
+    const engine::Vector2 start = LevelStage::StartOf(*map, {at.x, at.y, 0.0f, 0.0f});
+    eye.setPosition({start.x, start.y, at.z});
 }
 
 void MapEditorCamera::Update() {

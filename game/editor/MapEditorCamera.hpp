@@ -6,6 +6,9 @@
 //
 // It hears the pointer through the editor's touch surface (`MapEditorWorkspace`), which forwards
 // every press and drag to it.
+//
+// It opens on the map's start marker, so a level shows its beginning; a map without one is seen from
+// where the camera was placed.
 
 #include "game/core/utils/RangeFloat.hpp"
 
@@ -18,7 +21,8 @@
 
 namespace engine {
 class Camera;
-}
+class TileLayerGroup;
+} // namespace engine
 
 class MapEditorCore;
 
@@ -27,11 +31,13 @@ public:
     // Settings.
     engine::Ref<MapEditorCore> m_mapEditorCore;
     engine::Ref<engine::Camera> m_camera;
+    engine::Ref<engine::TileLayerGroup> m_map;
     // The allowed camera half-height, world units.
     RangeFloat m_orthographicSizeBounds{2.0f, 10.0f};
 
     void OnPointerDown(const engine::ui::PointerEventData& pointer) override;
     void OnDrag(const engine::ui::PointerEventData& pointer) override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -40,7 +40,7 @@
 
 namespace {
 
-// The middle of the template map, where a new map is seen whole.
+// The middle of the template map, where a new map without a start marker is seen whole.
 constexpr engine::Vector3 EDITOR_CAMERA_POINT{14.0f, 1.5f, -10.0f};
 constexpr std::string_view TEMPLATE_MAP = "levels/template";
 
@@ -290,6 +290,7 @@ void BuildMapEditor(engine::Scene& /*scene*/) {
     auto& view = camera.gameObject().AddComponent<MapEditorCamera>();
     view.m_mapEditorCore = &core;
     view.m_camera = &camera;
+    view.m_map = &map;
     autosave.m_mapEditorCore = &core;
     autosave.m_editorManager = &manager;
 

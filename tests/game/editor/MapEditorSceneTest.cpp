@@ -1,13 +1,14 @@
 // The editor scene keeps the map on disk: a minute of editing is saved without leaving (so a game
 // killed then loses at most the last minute, and the file is whole), leaving saves what changed, an
 // undo after a save changes the map and not the file until the next save; and "test from here" starts
-// the player in the cell the view showed.
+// the player in the cell the view showed. The view opens on the map's start marker.
 
 #include "tests/game/editor/EditorGameFixture.hpp"
 
 #include "game/core/bus/Mail.hpp"
 #include "game/core/bus/MailKeys.hpp"
 #include "game/core/bus/Messenger.hpp"
+#include "game/editor/MapEditorCamera.hpp"
 #include "game/editor/MapEditorCore.hpp"
 #include "game/levels/EditorManager.hpp"
 #include "game/levels/LevelStage.hpp"
@@ -16,6 +17,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/net/NetworkIdentity.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/tilemap/TileData.hpp"
 #include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
@@ -122,6 +124,34 @@ TEST_F(MapEditorSceneTest, TestFromHereStartsThePlayerInTheCellTheViewShows) {
         }
     }
     EXPECT_EQ(players, 1);
+}
+
+// A map opens with its start marker in the middle of the view, a map without one where a new map is
+// seen whole.
+TEST_F(EditorGameFixture, TheEditorOpensOnTheMapsStartMarker) {
+    const std::string ground =
+        R"({"m_name":"Ground","m_minX":0,"m_minY":0,"m_maxX":9,"m_maxY":0,"m_tiles":[0,0,0,0,0,0,0,0,0,0]})";
+    const struct {
+        const char* environment;
+        engine::Vector2 view;
+    } cases[] = {
+        {R"(,{"m_name":"Environment","m_minX":41,"m_minY":4,"m_maxX":41,"m_maxY":4,"m_tiles":[300]})",
+         {41.5f, 4.5f}},
+        {"", {14.0f, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        WriteMap("start", R"({"m_mapName":null,"m_tilemapGroupData":[)" + ground + c.environment + "]}");
+        Mail::AddPackage("MapEditor", MailKeys::MAP_PATH, std::string("Maps/start.map"));
+        m_engine.scenes().LoadScene("MapEditor");
+        Frames(3);
+        const auto* view = engine::FindObjectOfType<MapEditorCamera>();
+        ASSERT_NE(view, nullptr);
+        const engine::Vector3 at = view->m_camera->transform().position();
+        EXPECT_EQ((engine::Vector2{at.x, at.y}), c.view);
+        m_engine.scenes().LoadScene("Home");
+        Frames(3);
+    }
 }
 
 } // namespace
