@@ -22,9 +22,15 @@ protected:
     explicit PlayRun(std::string scene) : m_scene(std::move(scene)) {}
 
     // The run `name`: events in `name`.jsonl, the dump in `name`.json, its output in `name`.txt.
-    std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
-                                           const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments = {ChildProcess::BuiltProgram("zet"),
+    // `environment` holds NAME=VALUE settings the run gets besides the test's own.
+    std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames, const std::vector<std::string>& more,
+                                           const std::vector<std::string>& environment = {}) const {
+        std::vector<std::string> arguments;
+        if (!environment.empty()) {
+            arguments.emplace_back("/usr/bin/env");
+            arguments.insert(arguments.end(), environment.begin(), environment.end());
+        }
+        arguments.insert(arguments.end(), {ChildProcess::BuiltProgram("zet"),
                                               "--headless",
                                               "--delta",
                                               "0.02",
@@ -37,7 +43,7 @@ protected:
                                               "--dump",
                                               Path(name + ".json").string(),
                                               "--data-dir",
-                                              Path(name + "-data").string()};
+                                              Path(name + "-data").string()});
         arguments.insert(arguments.end(), more.begin(), more.end());
         return std::make_unique<ChildProcess>(arguments, Path(name + ".txt"));
     }
