@@ -34,6 +34,10 @@ bool SimulatedHere(const engine::Rigidbody2D& body) {
     return identity->isOwned() || (engine::NetworkServer::active() && identity->connectionToClient() == nullptr);
 }
 
+// How far under the deck's next place a descending deck looks for bodies in its way, world units: the
+// contact gap with room to spare, so it turns back before it presses on them.
+constexpr float CLEARANCE_PROBE_DEPTH = 0.05f;
+
 // The platform is three cells wide; its deck is level with the floor of the cell it is laid in.
 constexpr engine::Vector2 LIFT_PLATFORM_SIZE{3.0f, 0.4f};
 constexpr float LIFT_DECK_BELOW_CENTRE = 0.5f;
@@ -94,15 +98,42 @@ void LiftEngine::FixedUpdate() {
     const engine::Vector3 to = m_atEnd ? m_start : m_end;
     const float share = engine::Easing::Evaluate(engine::Ease::InOutQuad, m_clock / m_moveTime);
     if (m_lift) {
-        const float x = from.x + (to.x - from.x) * share;
-        CarryRiders(x - m_lift->position().x);
-        m_lift->MovePosition({x, from.y + (to.y - from.y) * share});
+        const engine::Vector2 next{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+        if (BlockedBelow(next)) {
+            TurnBack();
+            return;
+        }
+        CarryRiders(next.x - m_lift->position().x);
+        m_lift->MovePosition(next);
     }
     if (m_clock >= m_moveTime) {
         m_atEnd = !m_atEnd;
         m_moving = false;
         m_clock = 0.0f;
     }
+}
+
+bool LiftEngine::BlockedBelow(engine::Vector2 next) const {
+    const engine::Vector2 centre = m_lift->position();
+    if (next.y >= centre.y) {
+        return false;
+    }
+    // A line under where the deck's bottom is going crosses whatever the deck would come down on.
+    const float under = next.y - LIFT_PLATFORM_SIZE.y * 0.5f - CLEARANCE_PROBE_DEPTH;
+    const float half = LIFT_PLATFORM_SIZE.x * 0.5f;
+    const engine::QueryFilter solidFromInside{.hitTriggers = false, .startInColliders = true};
+    const auto hits = engine::Physics2D::LinecastAll({next.x - half, under}, {next.x + half, under},
+                                                     engine::Physics2D::AllLayers, solidFromInside);
+    return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& hit) {
+        return hit.rigidbody && hit.rigidbody->bodyType() == engine::RigidbodyType2D::Dynamic;
+    });
+}
+
+void LiftEngine::TurnBack() {
+    // The glide's ease is symmetric, so the way back from the same share of it starts where the deck is.
+    m_atEnd = !m_atEnd;
+    m_clock = std::max(0.0f, m_moveTime - m_clock);
+    LevelEvents::Record("lift", *this, {{"to", m_atEnd ? "start" : "end"}, {"turnedBack", true}});
 }
 
 void LiftEngine::CarryRiders(float dx) const {
