@@ -1,5 +1,6 @@
-// The real player and a lift over a floor: a deck coming down on the player stops over it instead of
-// pressing it into the ground, and a slow walk off a ledge onto a deck at the same height is smooth.
+// The real player and a lift: a deck coming down on a player turns back over their head instead of
+// pressing them into the floor, and a walk between a ledge and a deck at its height is smooth at any
+// speed, both ways.
 
 #include "HostedPlayer.hpp"
 
@@ -8,65 +9,127 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 using engine::Vector2;
 
+// The player's box is 1.3 units tall; standing on a floor at y its centre rests at about y + 0.665.
+constexpr float PLAYER_HALF_HEIGHT = 0.65f;
+constexpr float PLAYER_OVER_FLOOR = 0.665f;
+
 class PlayerOnLift : public ::testing::Test {
 protected:
     PlayerOnLift() { LiftEngine::RegisterTemplates(); }
 
-    // A lift laid in the cell whose floor is `floorY`, at x = `x`, going to `end`.
-    LiftEngine& Lift(Vector2 at, Vector2 end) {
+    // A lift whose deck lies level with the floor of the cell at `at` and glides to the cell at `end`,
+    // quickly and without rest at first.
+    LiftEngine& Lift(Vector2 at, Vector2 end, float sleep) {
         engine::GameObject& lift = *engine::Resources::Instantiate(LiftEngine::TEMPLATE_NAME, {at.x, at.y, 0.0f});
         engine::GameObject& marker =
             *engine::Resources::Instantiate(LiftEngine::END_TEMPLATE_NAME, {end.x, end.y, 0.0f});
         LiftEngine& engineOfLift = *lift.GetComponent<LiftEngine>();
         engineOfLift.m_endPoint = marker.transform();
         engineOfLift.m_moveTime = 1.0f;
-        engineOfLift.m_sleepTime = 0.5f;
+        engineOfLift.m_sleepTime = sleep;
         return engineOfLift;
     }
 
-    Kelp::Player& Player(Vector2 at) {
-        Kelp::Player& player = SpawnHostedPlayer(stage, at);
+    // The host's player standing at `x` on a floor at `floorY`, its input left to the test.
+    Kelp::Player& PlayerOn(float x, float floorY) {
+        Kelp::Player& player = SpawnHostedPlayer(stage, {x, floorY + PLAYER_OVER_FLOOR});
         player.GetComponent<Kelp::PlayerInput>()->setEnabled(false);
+        body = player.GetComponent<engine::Rigidbody2D>();
+        stage.RunFrames(10);
         return player;
     }
 
     PhysicsStage stage;
+    engine::Rigidbody2D* body = nullptr;
 };
 
-TEST_F(PlayerOnLift, Probe) {
-    PhysicsStage::Block({-10.0f, -2.0f}, {10.0f, -1.0f});
-    LiftEngine& lift = Lift({0.0f, 4.0f}, {0.0f, -0.5f});
-    Kelp::Player& player = Player({0.0f, -0.3f});
-    for (int frame = 0; frame < 400; ++frame) {
+TEST_F(PlayerOnLift, ADeckComingDownOnAPlayerTurnsBackOverTheirHeadAndStillReachesItsEnds) {
+    PhysicsStage::Block({-10.0f, -1.0f}, {10.0f, 0.0f});
+    // The deck's lower end is the floor itself, 4 units under its upper end.
+    LiftEngine& lift = Lift({0.0f, 4.5f}, {0.0f, 0.5f}, 0.3f);
+    const float deckHalfHeight = 0.2f;
+    Kelp::Player& player = PlayerOn(0.0f, 0.0f);
+    const float top = lift.m_lift->position().y;
+    float lowestPlayer = body->position().y;
+    float lowestDeckBottom = top;
+    bool restedAtTopAgain = false;
+    bool leftTheTop = false;
+    for (int frame = 0; frame < 300; ++frame) {
         stage.RunFrame();
-        if (frame % 5 == 0) {
-            std::printf("%d deck %.3f player %.3f\n", frame, lift.m_lift->position().y,
-                        player.transform().position().y);
+        lowestPlayer = std::min(lowestPlayer, body->position().y);
+        lowestDeckBottom = std::min(lowestDeckBottom, lift.m_lift->position().y - deckHalfHeight);
+        leftTheTop = leftTheTop || lift.Moving();
+        if (leftTheTop && !lift.Moving()) {
+            restedAtTopAgain = lift.m_lift->position().y == top;
+            break;
         }
     }
-}
+    EXPECT_TRUE(restedAtTopAgain) << "it turned back to the end it came from";
+    EXPECT_GT(lowestPlayer, PLAYER_OVER_FLOOR - 0.01f) << "never pressed into the floor";
+    EXPECT_GT(lowestDeckBottom, body->position().y + PLAYER_HALF_HEIGHT) << "never came down on the head";
 
-TEST_F(PlayerOnLift, ProbeWalk) {
-    // Ledge top y = 0, to x = 0; the lift deck from x = 0 to 3 at y = 0 (cell floor 0 -> lift at y 0.5).
-    PhysicsStage::Block({-10.0f, -1.0f}, {0.0f, 0.0f});
-    LiftEngine& lift = Lift({1.5f, 0.5f}, {1.5f, 0.5f});
-    Kelp::Player& player = Player({-2.0f, 0.7f});
-    stage.RunFrames(30);
-    player.SetDirectionalInput({0.2f, 0.0f});
-    auto* body = player.GetComponent<engine::Rigidbody2D>();
+    // Once the player has walked away the deck goes all the way down to its floor.
+    player.SetDirectionalInput({1.0f, 0.0f});
+    stage.RunFrames(60);
+    player.SetDirectionalInput({});
+    float lowestDeckTop = top;
     for (int frame = 0; frame < 200; ++frame) {
         stage.RunFrame();
-        if (frame % 5 == 0) {
-            std::printf("%d deck %.3f,%.3f player %.3f,%.3f v %.3f %s\n", frame, lift.m_lift->position().x,
-                        lift.m_lift->position().y, player.transform().position().x, player.transform().position().y,
-                        body->velocity().x, player.GetComponent<Controller2D>()->m_collisions.m_right ? "RIGHT" : "");
+        lowestDeckTop = std::min(lowestDeckTop, lift.m_lift->position().y + deckHalfHeight);
+    }
+    EXPECT_NEAR(lowestDeckTop, 0.0f, 1e-4f);
+}
+
+TEST_F(PlayerOnLift, AWalkBetweenALedgeAndADeckAtItsHeightNeverCatchesOnTheSeam) {
+    struct Walk {
+        const char* what;
+        float from;
+        float to;
+        float input;
+    };
+    // The ledge ends at x = 0, where the deck begins; the deck reaches x = 3.
+    const Walk walks[] = {
+        {"slowly onto the deck", -0.7f, 1.5f, 0.1f},
+        {"at a stroll onto the deck", -0.7f, 1.5f, 0.3f},
+        {"running onto the deck", -2.0f, 1.5f, 1.0f},
+        {"slowly off the deck", 0.7f, -1.5f, -0.1f},
+        {"at a stroll off the deck", 0.7f, -1.5f, -0.3f},
+    };
+    PhysicsStage::Block({-10.0f, -1.0f}, {0.0f, 0.0f});
+    Lift({1.5f, 0.5f}, {1.5f, 4.5f}, 1000.0f);
+    Kelp::Player& player = PlayerOn(0.0f, 0.0f);
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        player.SetDirectionalInput({});
+        body->setPosition({walk.from, PLAYER_OVER_FLOOR});
+        body->setVelocity({});
+        stage.RunFrames(5);
+        player.SetDirectionalInput({walk.input, 0.0f});
+        const float speed = std::abs(walk.input) * player.m_moveVelocity;
+        float slowest = speed;
+        float lowest = body->position().y;
+        int frames = 0;
+        const auto notThereYet = [&] {
+            return walk.to > walk.from ? body->position().x < walk.to : body->position().x > walk.to;
+        };
+        for (; frames < 1000 && notThereYet(); ++frames) {
+            stage.RunFrame();
+            lowest = std::min(lowest, body->position().y);
+            // Past the start, where the walk gathers speed.
+            if (frames > 30) {
+                slowest = std::min(slowest, std::abs(body->velocity().x));
+            }
         }
+        EXPECT_FALSE(notThereYet()) << "stuck at x = " << body->position().x;
+        EXPECT_GT(slowest, 0.9f * speed) << "it slowed down at the seam";
+        EXPECT_GT(lowest, PLAYER_OVER_FLOOR - 0.01f) << "nor sank";
     }
 }
 
