@@ -2,12 +2,29 @@
 
 #include "game/core/data/Context.hpp"
 #include "game/core/singletons/Scenes.hpp"
+#include "game/network/LoadMessages.hpp"
 #include "game/network/LoadRequests.hpp"
+#include "game/network/ServerRequest.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/net/NetworkClient.hpp"
+
+namespace {
+
+// The number a run of generated levels starts from, as the summary counts them.
+constexpr int FIRST_GENERATED_LEVEL = 1;
+
+} // namespace
+
+LevelRequest& LevelRequest::Create(std::function<bool()> send) {
+    engine::GameObject& object = engine::GameObject::Create("LevelRequest");
+    engine::DontDestroyOnLoad(object);
+    auto& request = object.AddComponent<LevelRequest>();
+    request.m_send = std::move(send);
+    return request;
+}
 
 LevelRequest* LevelRequest::Create(int levelId) {
     const LevelItemData* level = Context::Instance()->FindLevelViewDataById(levelId);
@@ -19,11 +36,16 @@ LevelRequest* LevelRequest::Create(int levelId) {
         engine::Log::Error("Unknown level " + std::to_string(levelId) + ". Known levels: " + known);
         return nullptr;
     }
-    engine::GameObject& object = engine::GameObject::Create("LevelRequest");
-    engine::DontDestroyOnLoad(object);
-    auto& request = object.AddComponent<LevelRequest>();
-    request.m_level = *level;
-    return &request;
+    return &Create([item = *level] {
+        Context::Instance()->SetCurrentLevelId(item.m_id);
+        return LoadRequests::Level(item);
+    });
+}
+
+LevelRequest* LevelRequest::CreateGenerated(int complexity, int seed) {
+    return &Create([complexity, seed] {
+        return ServerRequest::Send(LoadGeneratorLevelMessage{FIRST_GENERATED_LEVEL, complexity, seed});
+    });
 }
 
 void LevelRequest::Update() {
@@ -32,8 +54,7 @@ void LevelRequest::Update() {
         engine::Engine::Get().scenes().activeScene().name() != Scenes::HOME) {
         return;
     }
-    Context::Instance()->SetCurrentLevelId(m_level.m_id);
-    if (LoadRequests::Level(m_level)) {
+    if (m_send()) {
         engine::Destroy(gameObject());
     }
 }

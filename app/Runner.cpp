@@ -7,7 +7,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/scenes/GameContent.hpp"
 
 #include <chrono>
@@ -26,7 +25,7 @@ int Runner::Run() {
         return LevelTools::PrintLayout(m_options.layout);
     }
     if (!m_options.checkLevel.empty()) {
-        return LevelTools::CheckLevels(m_options.checkLevel, m_options.seeds);
+        return LevelTools::CheckLevels(m_options.checkLevel, m_options.seeds, m_options.route);
     }
     if (!Prepare()) {
         return 1;
@@ -54,14 +53,14 @@ bool Runner::Prepare() {
     if (!LoadStartScene() || !m_network.Start(m_options)) {
         return false;
     }
+    if (!m_options.generate.empty()) {
+        const std::optional<GeneratedLevelRequest> level = LevelTools::LevelToGenerate(m_options.generate);
+        return level && LevelRequest::CreateGenerated(level->complexity, level->seed) != nullptr;
+    }
     return !m_options.level || LevelRequest::Create(*m_options.level) != nullptr;
 }
 
 bool Runner::LoadStartScene() {
-    if (!m_options.generate.empty()) {
-        return LevelTools::PrepareGeneratedLevel(m_options.generate) &&
-               m_engine->scenes().LoadScene(std::string(GENERATOR_PLAYGROUND_SCENE));
-    }
     const std::string scene = m_options.scene.empty() ? std::string(StartSceneName()) : m_options.scene;
     if (!engine::SceneManager::IsRegistered(scene)) {
         std::string known;

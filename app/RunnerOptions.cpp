@@ -77,7 +77,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                    "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
     app.add_option("--check-level", options.checkLevel,
                    "Check that levels can be played from start to exit and print one JSON line "
-                   "{\"passed\", \"total\", \"failing\"}, then exit: generate:COMPLEXITY (with --seeds)");
+                   "{\"passed\", \"total\", \"failing\"}, then exit: level:ID (a level catalogue id), map:FILE or "
+                   "generate:COMPLEXITY (with --seeds)");
+    app.add_option("--route", options.route,
+                   "With --check-level of one seed: write the route to the exit as an input script (play it "
+                   "with --generate COMPLEXITY:SEED --delta 0.02 --input FILE)");
     app.add_option("--seeds", options.seeds,
                    "Seeds of --check-level generate:COMPLEXITY, FIRST-LAST (default 1-1000)");
     app.add_option(

@@ -34,6 +34,7 @@ struct RunnerOptions {
     std::string generate;   // COMPLEXITY[:SEED]: play that generated level
     std::string checkLevel; // generate:COMPLEXITY (with `seeds`): check levels can be finished, and exit
     std::string seeds = "1-1000"; // FIRST-LAST, both included
+    std::filesystem::path route;  // with one seed: the route found, as an input script
 };
 
 // Parses the command line. Returns the options, or nothing after printing help or an error;

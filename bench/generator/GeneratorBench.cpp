@@ -1,7 +1,7 @@
 // Generated levels: how long building one takes per complexity (the median and the slowest of 100
 // seeds, with the median size of the level and the median time of its completability check), and
-// the fixed step of the largest of them played in the real generator scene, the host's player
-// running back and forth through it.
+// the fixed step of the largest of them played in the real generator scene, asked for from home
+// through the load protocol, the host's player running back and forth through it.
 //
 //     build/bin/bench_generator [seeds=100] [steps=600]
 
@@ -11,10 +11,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/net/NetworkClient.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/LevelCheck.hpp"
-#include "game/generator/scene/GeneratorScene.hpp"
+#include "game/core/singletons/Scenes.hpp"
+#include "game/network/LoadMessages.hpp"
+#include "game/network/ServerRequest.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +30,8 @@ namespace {
 constexpr int COMPLEXITIES = 10;
 constexpr int WARM_UP_STEPS = 150;
 constexpr int HALF_LAP = 240;
+// No load from the loader to home, or from the request to the level's start, takes this long.
+constexpr int MAX_LOAD_FRAMES = 600;
 
 struct Largest {
     int complexity = 1;
@@ -75,14 +80,26 @@ bool StepLevel(const Largest& largest, int steps) {
                             720)) {
         return false;
     }
-    SetNextGeneratedLevel(largest.complexity, largest.seed);
-    if (!engine.scenes().LoadScene(std::string(GENERATOR_PLAYGROUND_SCENE)) || !bench::StartOfflineHost()) {
+    if (!bench::StartOfflineHost()) {
         return false;
+    }
+    // From home through the load protocol, as "continue" on a generated level's summary asks for it.
+    engine.scenes().LoadScene("SceneLoader");
+    const auto at = [&engine](std::string_view scene) { return engine.scenes().activeScene().name() == scene; };
+    for (int frame = 0; frame < MAX_LOAD_FRAMES && !at(Scenes::HOME); ++frame) {
+        engine.RunFrame(engine::Clock::FIXED_STEP);
+    }
+    if (!ServerRequest::Send(LoadGeneratorLevelMessage{1, largest.complexity, largest.seed})) {
+        return false;
+    }
+    for (int frame = 0; frame < MAX_LOAD_FRAMES && !(at(Scenes::GENERATOR) && engine::Time::timeScale() > 0.0f);
+         ++frame) {
+        engine.RunFrame(engine::Clock::FIXED_STEP);
     }
     for (int step = 0; step < WARM_UP_STEPS; ++step) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }
-    if (engine::NetworkClient::Get().localPlayer() == nullptr) {
+    if (!at(Scenes::GENERATOR) || engine::NetworkClient::Get().localPlayer() == nullptr) {
         return false;
     }
     const bench::FixedStepTimes times = bench::TimeFixedSteps(engine, steps);

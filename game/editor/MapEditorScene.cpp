@@ -24,6 +24,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tilemap/TileData.hpp"
+#include "engine/tilemap/TileLayer.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
 #include "engine/tilemap/TileSet.hpp"
 #include "engine/ui/Button.hpp"

@@ -1,6 +1,5 @@
 #include "game/generator/LevelCheck.hpp"
 
-#include "game/generator/LevelReach.hpp"
 #include "game/generator/ReachGrid.hpp"
 #include "game/generator/TilemapGenerator.hpp"
 
@@ -62,6 +61,7 @@ LevelCheck::Report LevelCheck::Check(const GeneratorLayerGroup& layers,
     const LevelReach::Result reach = LevelReach(grid, tuning).Search(starts);
     report.m_passed = reach.m_reached;
     report.m_explored = reach.m_explored;
+    report.m_route = reach.m_route;
     if (!reach.m_reached) {
         report.m_failure = "exit out of reach";
     }

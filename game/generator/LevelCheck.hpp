@@ -6,6 +6,7 @@
 // opens them by walking in, and enemies are left to the player to pass.
 
 #include "game/generator/GeneratorLayerGroup.hpp"
+#include "game/generator/LevelReach.hpp"
 #include "game/generator/PlayerMotion.hpp"
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class LevelCheck {
 public:
@@ -25,6 +27,8 @@ public:
         // Why not, when it did not pass.
         std::string m_failure;
         int m_explored = 0;
+        // The moves from the start to the exit, when it passed.
+        std::vector<LevelReach::RouteStep> m_route;
     };
 
     // `carriedTemplate` names the template a cell value's tile carries (empty for none).

@@ -1,5 +1,6 @@
 #include "game/generator/LevelReach.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -22,12 +23,19 @@ struct LevelReach::Program {
 namespace {
 
 constexpr int MAX_STEPS = 300; // 6 s of game time: long slides down tall walls
+// After a landing the controls are let go until the player moves slower than this, world units per
+// second, or for this many steps at most.
+constexpr float SETTLED_SPEED = 0.01f;
+constexpr int MAX_SETTLE_STEPS = 40;
 // Steps without ground below before a landing counts as one.
 constexpr int AIRBORNE_STEPS = 2;
 // A body this far below the level's cells has fallen out of it.
 constexpr float OUT_OF_LEVEL = 4.0f;
 
 using Program = LevelReach::Program;
+
+// Falling from a start without input.
+constexpr Program DROP{0.0f, -1, 0.0f, -1, -1, -1, false};
 
 constexpr std::array<Program, 11> GROUND_PROGRAMS = {{
     {1.0f, -1, 1.0f, -1, -1, -1, false}, // walk a cell, or walk off the ledge
@@ -67,37 +75,60 @@ PlaceKey KeyOf(engine::Vector2 feet, int wall) {
 LevelReach::LevelReach(const ReachGrid& grid, const PlayerMotion::Tuning& tuning)
     : m_grid(grid), m_tuning(tuning) {}
 
+LevelReach::Controls LevelReach::ControlsAt(const RouteStep& move, int step) {
+    const Program& program = *move.program;
+    if (move.settleFrom >= 0 && step >= move.settleFrom) {
+        return {};
+    }
+    const bool switched = program.switchAt >= 0 && step >= program.switchAt;
+    return {(switched ? program.inputAfter : program.inputBefore) * move.direction,
+            step == program.jumpAt || step == program.secondJumpAt, step == program.releaseAt};
+}
+
 LevelReach::Move LevelReach::Play(const Place& from, const Program& program, float direction,
-                                  const std::function<void(const Place&)>& clinging) const {
-    PlayerMotion motion(m_tuning, m_grid, from.feet);
+                                  const std::function<void(const Place&, const RouteStep&)>& clinging) const {
+    PlayerMotion motion(m_tuning, m_grid, from.feet, from.faceDir);
     const PlaceKey start = KeyOf(from.feet, 0);
     const float floor = static_cast<float>(m_grid.box().yMin()) - OUT_OF_LEVEL;
     int airborne = 0;
+    RouteStep played{&program, direction, 0, -1};
     for (int step = 0; step < MAX_STEPS; ++step) {
-        const bool switched = program.switchAt >= 0 && step >= program.switchAt;
-        motion.SetInput((switched ? program.inputAfter : program.inputBefore) * direction);
-        if (step == program.jumpAt || step == program.secondJumpAt) {
+        const Controls controls = ControlsAt(played, step);
+        motion.SetInput(controls.input);
+        if (controls.jumpDown) {
             motion.JumpDown();
         }
-        if (step == program.releaseAt) {
+        if (controls.jumpUp) {
             motion.JumpUp();
         }
         const float rising = motion.velocity().y;
         motion.Step();
+        played.steps = step + 1;
         if (motion.Touches(ReachGrid::EXIT)) {
-            return {Outcome::Exit, {motion.feet()}};
+            return {Outcome::Exit, Place(motion.feet(), 0, motion.faceDir()), played.steps,
+                    played.settleFrom};
         }
         if (motion.Touches(ReachGrid::HAZARD) || motion.feet().y < floor) {
-            return {Outcome::Lost, {motion.feet()}};
+            return {Outcome::Lost, Place(motion.feet(), 0, motion.faceDir()), played.steps,
+                    played.settleFrom};
+        }
+        if (played.settleFrom >= 0) {
+            // Standing still after the landing, so the next move starts from rest as the search assumes.
+            if (std::fabs(motion.velocity().x) < SETTLED_SPEED ||
+                played.steps - played.settleFrom >= MAX_SETTLE_STEPS) {
+                return {Outcome::Landed, Place(motion.feet(), 0, motion.faceDir()), played.steps,
+                        played.settleFrom};
+            }
+            continue;
         }
         const PlayerMotion::Contacts& contacts = motion.contacts();
         if (rising > 0.0f && motion.velocity().y <= 0.0f && !contacts.below &&
             (contacts.left || contacts.right)) {
-            const Place top{motion.feet(), contacts.left ? -1 : 1};
+            const Place top(motion.feet(), contacts.left ? -1 : 1, motion.faceDir());
             if (program.endsClinging) {
-                return {Outcome::Clung, top};
+                return {Outcome::Clung, top, played.steps};
             }
-            clinging(top);
+            clinging(top, played);
         }
         airborne = contacts.below ? airborne : airborne + 1;
         if (!motion.resting()) {
@@ -106,34 +137,51 @@ LevelReach::Move LevelReach::Play(const Place& from, const Program& program, flo
         // A walk ends in the next cell; any other move ends when it comes down again.
         const bool walked = program.jumpAt < 0 && KeyOf(motion.feet(), 0) != start;
         if (walked || airborne >= AIRBORNE_STEPS) {
-            return {Outcome::Landed, {motion.feet()}};
+            played.settleFrom = played.steps;
         }
     }
-    return {Outcome::Lost, {motion.feet()}};
+    return {Outcome::Lost, Place(motion.feet(), 0, motion.faceDir()), MAX_STEPS};
+}
+
+std::vector<LevelReach::RouteStep> LevelReach::RouteTo(const std::vector<Place>& places, int last,
+                                                       const RouteStep& final) {
+    std::vector<RouteStep> route{final};
+    for (int at = last; at >= 0 && places[static_cast<std::size_t>(at)].from >= 0;
+         at = places[static_cast<std::size_t>(at)].from) {
+        route.push_back(places[static_cast<std::size_t>(at)].via);
+    }
+    std::reverse(route.begin(), route.end());
+    return route;
 }
 
 LevelReach::Result LevelReach::Search(std::span<const IntVec2> starts) const {
     Result result;
     std::map<PlaceKey, bool> seen;
-    std::deque<Place> queue;
-    const auto visit = [&](const Place& place) {
+    std::vector<Place> places;
+    std::deque<int> queue;
+    int current = -1;
+    const auto visit = [&](Place place, const RouteStep& via) {
         if (seen.emplace(KeyOf(place.feet, place.wall), true).second) {
-            queue.push_back(place);
+            place.from = current;
+            place.via = via;
+            queue.push_back(static_cast<int>(places.size()));
+            places.push_back(place);
         }
     };
     for (const IntVec2 start : starts) {
         // Dropping from the start cell, without input.
-        const Place spawn{{static_cast<float>(start.x) + 0.5f, static_cast<float>(start.y) + 0.01f}};
-        const Move drop = Play(spawn, {0.0f, -1, 0.0f, -1, -1, -1, false}, 1.0f, visit);
+        const Place spawn({static_cast<float>(start.x) + 0.5f, static_cast<float>(start.y) + 0.01f});
+        const Move drop = Play(spawn, DROP, 1.0f, visit);
         if (drop.outcome == Outcome::Exit) {
             result.m_reached = true;
             return result;
         }
-        visit(drop.outcome == Outcome::Landed ? drop.place : spawn);
+        visit(drop.outcome == Outcome::Landed ? drop.place : spawn, {});
     }
     while (!queue.empty() && result.m_explored < MAX_PLACES) {
-        const Place place = queue.front();
+        current = queue.front();
         queue.pop_front();
+        const Place place = places[static_cast<std::size_t>(current)];
         ++result.m_explored;
         const std::span<const Program> programs = place.wall == 0 ? std::span<const Program>(GROUND_PROGRAMS)
                                                                   : std::span<const Program>(WALL_PROGRAMS);
@@ -145,13 +193,15 @@ LevelReach::Result LevelReach::Search(std::span<const IntVec2> starts) const {
                     (place.wall == 0 && !sided && direction < 0.0f)) {
                     continue;
                 }
-                const Move move = Play(place, program, direction, visit);
-                if (move.outcome == Outcome::Exit) {
+                const Move played = Play(place, program, direction, visit);
+                const RouteStep via{&program, direction, played.steps, played.settleFrom};
+                if (played.outcome == Outcome::Exit) {
                     result.m_reached = true;
+                    result.m_route = RouteTo(places, current, via);
                     return result;
                 }
-                if (move.outcome == Outcome::Landed || move.outcome == Outcome::Clung) {
-                    visit(move.place);
+                if (played.outcome == Outcome::Landed || played.outcome == Outcome::Clung) {
+                    visit(played.place, via);
                 }
             }
         }

@@ -35,14 +35,17 @@ public:
         bool right = false;
     };
 
-    // `grid` must outlive the motion; the body starts at rest with its bottom centre at `feet`.
-    PlayerMotion(const Tuning& tuning, const ReachGrid& grid, engine::Vector2 feet);
+    // `grid` must outlive the motion; the body starts at rest with its bottom centre at `feet`, facing
+    // `faceDir` (-1 left, 1 right, 0 not yet turned).
+    PlayerMotion(const Tuning& tuning, const ReachGrid& grid, engine::Vector2 feet, int faceDir = 0);
 
     // The body's bottom centre, world units.
     engine::Vector2 feet() const { return {m_center.x, m_center.y - m_tuning.m_bodySize.y * 0.5f}; }
     engine::Vector2 center() const { return m_center; }
     engine::Vector2 velocity() const { return m_velocity; }
+    // The flags the contact sensor found at the start of the last step.
     const Contacts& contacts() const { return m_contacts; }
+    int faceDir() const { return m_faceDir; }
     // On the ground and not rising.
     bool resting() const { return m_contacts.below && m_velocity.y <= 0.0f; }
     // Whether the body covers a cell with one of `flags`.
@@ -51,17 +54,17 @@ public:
     void SetInput(float x) { m_inputX = x; }
     void JumpDown();
     void JumpUp();
-    // One physics step: the movement rules on the contacts of the last step, then gravity and the move
-    // through the grid, then the new contacts.
+    // One physics step: the contact sensor's probe, the movement rules on its flags, then gravity and
+    // the move through the grid.
     void Step();
 
 private:
     bool Overlaps(engine::Vector2 center, std::uint8_t flags) const;
-    Contacts Probe() const;
+    void Probe();
     bool TryWallJump();
     void WallSlide();
-    // Moves the box by `delta` along one axis, stopping it at the first solid cell; true when stopped.
-    bool Move(float delta, bool horizontal);
+    // Moves the box by `delta` (world units) and pushes it out of the solid cells it went into.
+    void Move(engine::Vector2 delta);
 
     Tuning m_tuning;
     const ReachGrid* m_grid;
@@ -74,4 +77,5 @@ private:
     float m_timeToWallUnstick = 0.0f;
     bool m_secondJump = false;
     int m_wallDirX = 0;
+    int m_faceDir = 0;
 };

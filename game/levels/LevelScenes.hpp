@@ -6,9 +6,9 @@
 // - Game: a hand-made level, built from the map text the network context carries.
 // - MapTest: a map tried from the editor (its file) or from the map list (the text sent to all).
 // - PostLevel: the summary of a finished level.
-// - Generator: the shell of the generated levels, whose insides arrive with their own issue.
 //
-// The map editor's scene is built by the editor (game/editor/MapEditorScene.hpp).
+// The "Generator" scene, a generated level, is built by the generator (game/generator/scene), and
+// the map editor's scene by the editor (game/editor/MapEditorScene.hpp).
 
 namespace engine {
 class Scene;
@@ -18,4 +18,3 @@ void BuildHome(engine::Scene& scene);
 void BuildGame(engine::Scene& scene);
 void BuildMapTest(engine::Scene& scene);
 void BuildPostLevel(engine::Scene& scene);
-void BuildGenerator(engine::Scene& scene);

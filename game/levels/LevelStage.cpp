@@ -168,8 +168,8 @@ engine::Vector2 LevelStage::StartOf(const engine::TileLayerGroup& map, const Cam
     return {bounds.x, bounds.y};
 }
 
-void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
-                              const CameraBounds::Rect& bounds, engine::Vector2 cameraStart) {
+engine::Camera& LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
+                                         const CameraBounds::Rect& bounds, engine::Vector2 cameraStart) {
     engine::Camera& camera = AddCamera({cameraStart.x, cameraStart.y + PlayCamera::LOOK_UP, CAMERA_DEPTH});
     PlayCamera::Add(camera, bounds);
     const int left = static_cast<int>(bounds.x - bounds.width) - 20;
@@ -183,4 +183,5 @@ void LevelStage::AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tile
     engine::GameObject::Create("LevelNetworkManager").AddComponent<LevelNetworkManager>();
     engine::GameObject::Create("Respawner").AddComponent<Respawner>();
     AddMusic("music_level");
+    return camera;
 }

@@ -51,6 +51,7 @@ public:
     // The parts of a scene where a level is played: the play camera at `cameraStart` kept inside
     // `bounds`, far hills across it, the scene's effects, the touch controls, the pause button, the
     // waiting overlay with the client's side of the load protocol, the respawner and the level music.
-    static void AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
-                             const CameraBounds::Rect& bounds, engine::Vector2 cameraStart);
+    // Returns the play camera.
+    static engine::Camera& AddPlayFrame(const std::shared_ptr<const engine::TileSet>& tiles,
+                                        const CameraBounds::Rect& bounds, engine::Vector2 cameraStart);
 };

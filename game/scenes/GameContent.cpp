@@ -33,13 +33,12 @@ void RegisterGameContent() {
     engine::SceneManager::Register(std::string(Scenes::HOME), BuildHome);
     engine::SceneManager::Register(std::string(Scenes::GAME), BuildGame);
     engine::SceneManager::Register(std::string(Scenes::POST_LEVEL), BuildPostLevel);
-    engine::SceneManager::Register(std::string(Scenes::GENERATOR), BuildGenerator);
+    engine::SceneManager::Register(std::string(Scenes::GENERATOR), BuildGeneratorScene);
     engine::SceneManager::Register(std::string(Scenes::MAP_EDITOR), BuildMapEditor);
     engine::SceneManager::Register(std::string(Scenes::MAP_TEST), BuildMapTest);
     engine::SceneManager::Register("Playground", BuildPlayground);
     engine::SceneManager::Register("PlayerPlayground", BuildPlayerPlayground);
     engine::SceneManager::Register("WorldPlayground", BuildWorldPlayground);
-    engine::SceneManager::Register(std::string(GENERATOR_PLAYGROUND_SCENE), BuildGeneratorScene);
     engine::SceneManager::Register("EnemyPlayground", BuildEnemyPlayground);
     RegisterPlayerTemplate();
     RegisterWorldTemplates();

@@ -64,7 +64,7 @@ const Play COURSE{"PlayerPlayground",
                   620,
                   {"--scene", "PlayerPlayground", "--input",
                    (fs::path(ZET_SOURCE_DIR) / "tests/game/player/scripts/course.json").string()}};
-const Play GENERATED{"Generator", 150, {"--generate", "3:12345"}};
+const Play GENERATED{"Generator", 200, {"--generate", "3:12345"}};
 
 TEST(Determinism, TwoProcessesWithTheSameSeedAndInputEndInTheSameWorld) {
     const TestFolder folder;

@@ -1,10 +1,13 @@
 // The generator's tools of the game executable, run as a person comparing two runs would run them.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -61,4 +64,22 @@ TEST(LevelTools, CheckLevelPrintsOneLineOfTheLevelsThatPassed) {
           {"--check-level", "generate:4", "--seeds", "9-1"}, {"--check-level", "generate:4", "--seeds", "5"}}) {
         EXPECT_EQ(Zet(arguments).exitCode, 2) << arguments[1];
     }
+}
+
+TEST(LevelTools, CheckLevelReadsTheHandMadeLevelsAndMapFiles) {
+    for (const char* level : {"level:0", "level:1"}) {
+        const ZetRun run = Zet({"--check-level", level});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, "{\"passed\":1,\"total\":1,\"failing\":[]}\n") << level;
+    }
+    // A map of ground alone has no start to set out from.
+    const TestFolder folder;
+    const std::string map = (folder / "ground.map").string();
+    std::ofstream(map) << R"({"m_mapName":"ground","m_tilemapGroupData":[{"m_name":"Ground","m_minX":0,)"
+                       << R"("m_minY":0,"m_maxX":1,"m_maxY":0,"m_tiles":[262143,262143]}]})";
+    const ZetRun empty = Zet({"--check-level", "map:" + map});
+    EXPECT_EQ(empty.exitCode, 1) << empty.output;
+    EXPECT_EQ(empty.output, "{\"passed\":0,\"total\":1,\"failing\":[\"map:" + map + "\"]}\n");
+    EXPECT_EQ(Zet({"--check-level", "level:99"}).exitCode, 2);
+    EXPECT_EQ(Zet({"--check-level", "map:/nonexistent/level.map"}).exitCode, 2);
 }

@@ -4,6 +4,7 @@
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/TestFolder.hpp"
+#include "tests/support/WaitUntilHosting.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -257,7 +258,7 @@ TEST_F(Runner, AClientJoinsAHostOnLoopbackAndLoadsItsScene) {
                        "--frames", "200", "--scene", "Playground", "--host", port, "--events",
                        hostEvents.string(), "--data-dir", (m_folder / "host").string()},
                       m_folder / "host.txt");
-    ::usleep(500'000);
+    ASSERT_TRUE(WaitUntilHosting(hostEvents)) << "the host never started its server";
     ChildProcess client({ChildProcess::BuiltProgram("zet"), "--headless", "--paced", "--delta", "0.02",
                          "--frames", "100", "--scene", "SceneLoader", "--connect", "enet://127.0.0.1:" + port,
                          "--events", clientEvents.string(), "--data-dir", (m_folder / "client").string()},

@@ -86,7 +86,7 @@ protected:
 
     // The fields one component of a dumped object describes.
     static json Fields(const json& object, const std::string& type) {
-        for (const json& component : object["components"]) {
+        for (const json& component : object.value("components", json::array())) {
             if (component["type"] == type) {
                 return component.value("fields", json::object());
             }

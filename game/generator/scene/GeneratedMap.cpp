@@ -13,11 +13,13 @@
 #include "game/core/utils/ComponentExtensions.hpp"
 #include "game/effects/TilemapShadow.hpp"
 #include "game/generator/GeneratedLevel.hpp"
-#include "game/generator/scene/GeneratorScene.hpp"
 #include "game/generator/scene/OptimizationHandler.hpp"
+#include "game/levels/LevelStage.hpp"
 #include "game/player/PlayerTemplate.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace {
 
@@ -45,11 +47,15 @@ void Style(engine::TileLayer& layer, std::string_view name) {
 
 } // namespace
 
-void GeneratedMap::Awake() {
-    m_group = ComponentExtensions::GetRequiredComponent<engine::TileLayerGroup>(*this);
+void GeneratedMap::Start() {
+    Build();
 }
 
-void GeneratedMap::Start() {
+void GeneratedMap::Build() {
+    if (std::exchange(m_built, true)) {
+        return;
+    }
+    m_group = ComponentExtensions::GetRequiredComponent<engine::TileLayerGroup>(*this);
     const std::optional<GeneratorContent> content = GeneratorContent::Load();
     if (!content || !m_group) {
         return;
@@ -122,7 +128,7 @@ void GeneratedMap::Fill(const GeneratorLayerGroup& layers,
                     }
                     return;
                 }
-                if (tile->carriedTemplate == PLAYER_START_TEMPLATE && !m_startPosition) {
+                if (tile->carriedTemplate == LevelStage::PLAYER_START_TEMPLATE && !m_startPosition) {
                     m_startPosition = layer->CellCenterWorld(x, y);
                 }
             }

@@ -1,6 +1,8 @@
 #pragma once
-// The map of the generator scene: when the scene starts it builds the generated level of its complexity
-// and seed and writes the level's layers into the tile layers of its group, which it rebuilds once.
+// The map of the generator scene: it builds the generated level of its complexity and seed and writes
+// the level's layers into the tile layers of its group, which it rebuilds once. The scene's builder
+// calls `Build` while it makes the scene, so the level's bounds and start frame the rest of it; a map
+// nobody built builds itself when the scene starts.
 // The tiles that carry object templates make the level's objects (start, exit, coins, enemies) as the
 // layers are rebuilt; a carried template nobody registered is reported once and its tiles left out.
 // Networked ones are then handed to the networking layer: a server spawns them for every client,
@@ -41,7 +43,9 @@ public:
     // The level's cells, world units by centre and size.
     const CameraBounds::Rect& bounds() const { return m_bounds; }
 
-    void Awake() override;
+    // Builds the level, once; later calls do nothing.
+    void Build();
+
     void Start() override;
     void Describe(nlohmann::json& out) const override;
 
@@ -50,6 +54,7 @@ private:
     void Fill(const GeneratorLayerGroup& layers, const std::shared_ptr<const engine::TileSet>& tiles);
 
     engine::Ref<engine::TileLayerGroup> m_group;
+    bool m_built = false;
     std::optional<engine::Vector2> m_startPosition;
     CameraBounds::Rect m_bounds;
     std::set<std::string, std::less<>> m_reportedTemplates;

@@ -1,55 +1,32 @@
 #include "game/generator/scene/GeneratorScene.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Resources.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tilemap/TileLayerGroup.hpp"
-#include "game/camera/PlayCamera.hpp"
-#include "game/effects/SceneEffects.hpp"
 #include "game/generator/scene/GeneratedMap.hpp"
 #include "game/generator/scene/OptimizationCore.hpp"
-#include "game/ui/hud/TouchControls.hpp"
-
-namespace {
-
-// Half the view's height: about 60 pixels a cell on a 720-pixel screen, as in the hand-made levels.
-constexpr float VIEW_HALF_HEIGHT = 6.0f;
-constexpr engine::Color SKY{0.494f, 0.784f, 0.941f, 1.0f};
-
-struct LevelRequest {
-    int complexity = 1;
-    int seed = 0;
-};
-
-LevelRequest& NextLevel() {
-    static LevelRequest request;
-    return request;
-}
-
-} // namespace
-
-void SetNextGeneratedLevel(int complexity, int seed) {
-    NextLevel() = {complexity, seed};
-}
+#include "game/levels/GeneratorManager.hpp"
+#include "game/levels/LevelStage.hpp"
+#include "game/network/ZetNetworkContext.hpp"
 
 void BuildGeneratorScene(engine::Scene& /*scene*/) {
-    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
-    camera.setTag(engine::Camera::MAIN_CAMERA_TAG);
-    camera.transform().setPosition({0.0f, 0.0f, -10.0f});
-    auto& view = camera.AddComponent<engine::Camera>();
-    view.setBackgroundColor(SKY);
-    view.setOrthographicSize(VIEW_HALF_HEIGHT);
-    PlayCamera::Add(view, {});
-    // The camera follows the local player: what is near it stays awake.
-    camera.AddComponent<OptimizationCore>();
-
-    engine::GameObject& map = engine::GameObject::Create("Map");
-    map.AddComponent<engine::TileLayerGroup>();
-    auto& generated = map.AddComponent<GeneratedMap>();
-    generated.m_complexity = NextLevel().complexity;
-    generated.m_seed = NextLevel().seed;
-    generated.m_cameraBounds = camera.GetComponent<CameraBounds>();
-
-    engine::Resources::Instantiate(SceneEffects::TEMPLATE_NAME);
-    BuildTouchControls();
+    engine::GameObject& object = engine::GameObject::Create("Map");
+    object.AddComponent<engine::TileLayerGroup>();
+    auto& map = object.AddComponent<GeneratedMap>();
+    // Every peer builds the level from the complexity and seed the network context carries; a
+    // complexity no module serves is built by the nearest module, with a warning.
+    if (const Network::ZetNetworkContext* context = Network::ZetNetworkContext::Instance()) {
+        map.m_complexity = context->GeneratorComplexity();
+        map.m_seed = context->GenerationSeed();
+    } else {
+        engine::Log::Error("Generator: no network context says which level to build; building level " +
+                           std::to_string(map.m_complexity) + ":" + std::to_string(map.m_seed));
+    }
+    map.Build();
+    const CameraBounds::Rect& bounds = map.bounds();
+    const engine::Vector2 start = map.startPosition().value_or(engine::Vector2{bounds.x, bounds.y});
+    engine::Camera& camera = LevelStage::AddPlayFrame(LevelStage::Tiles(), bounds, start);
+    camera.gameObject().AddComponent<OptimizationCore>();
+    engine::GameObject::Create("GeneratorManager").AddComponent<GeneratorManager>();
 }

@@ -3,6 +3,7 @@
 
 #include "tests/support/FreePort.hpp"
 #include "tests/support/PlayRun.hpp"
+#include "tests/support/WaitUntilHosting.hpp"
 
 #include "engine/core/TextFile.hpp"
 
@@ -37,7 +38,7 @@ TEST_F(EditorPlay, AMapTheHostPlaysFromItsListIsPlayedByTheClientToo) {
     const std::string port = std::to_string(FreePort());
     auto host = StartZet("host", 400, {"--paced", "--host", port, "--input",
                                        (SCRIPTS / "host_plays_map.json").string()});
-    ::usleep(500'000);
+    ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client = StartZet("client", 350, {"--paced", "--connect", "enet://127.0.0.1:" + port});
     ASSERT_EQ(client->Wait(), 0) << Output("client");
     ASSERT_EQ(host->Wait(), 0) << Output("host");

@@ -4,6 +4,7 @@
 
 #include "tests/support/FreePort.hpp"
 #include "tests/support/PlayRun.hpp"
+#include "tests/support/WaitUntilHosting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST_F(EnemyPlay, EveryKindSeesThePlayerInItsBayAndShootsAndTheDumpShowsWhatEach
 TEST_F(EnemyPlay, OnARemoteClientTheEnemiesMoveAsOnTheHostWhichAloneDecidesAndTheyHurtTheClientsPlayer) {
     const std::string port = std::to_string(FreePort());
     auto host = StartZet("host", 560, {"--paced", "--host", port});
-    ::usleep(500'000);
+    ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client = StartZet(
         "client", 520,
         {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input", (SCRIPTS / "client.json").string()});

@@ -31,9 +31,16 @@ struct Room {
     GeneratorLayer& environment = layers.AddLayer("Environment");
 
     Room() {
-        LayerPicture::Paint(ground,
-                            {"################", "#..............#", "#..............#", "#..............#",
-                             "#..............#", "#..............#", "#..............#", "################"});
+        // clang-format off
+        LayerPicture::Paint(ground, {"################",
+                                     "#..............#",
+                                     "#..............#",
+                                     "#..............#",
+                                     "#..............#",
+                                     "#..............#",
+                                     "#..............#",
+                                     "################"});
+        // clang-format on
     }
     void Place(std::uint16_t tile, int x, int y) { environment.Set(x, y, engine::TileData::Tile(tile)); }
 };

@@ -58,7 +58,11 @@ TEST(PatternUtils, ABrushBlockMatchesWhateverTileTheBrushChoseButNotRotated) {
 
 TEST(PatternUtils, BlocksAreReadTopRowFirst) {
     GeneratorLayer layer("Ground");
-    LayerPicture::Paint(layer, {"...", "=..", "###"});
+    // clang-format off
+    LayerPicture::Paint(layer, {"...",
+                                "=..",
+                                "###"});
+    // clang-format on
     EXPECT_TRUE(PatternUtils::CheckPattern(0, 0, layer, LayerPicture::Block({"=.", "##"})));
     EXPECT_FALSE(PatternUtils::CheckPattern(0, 0, layer, LayerPicture::Block({"##", "=."})));
 }
@@ -80,7 +84,10 @@ TEST(PatternUtils, SearchVisitsRowsBottomFirstAndKeepsBlocksInsideUnlessOverstep
 
 TEST(PatternUtils, StampingWritesEveryCellAndEmptyCellsErase) {
     GeneratorLayer layer("Ground");
-    LayerPicture::Paint(layer, {"###", "###"});
+    // clang-format off
+    LayerPicture::Paint(layer, {"###",
+                                "###"});
+    // clang-format on
     PatternUtils::ApplyPatternToTilemap(1, 0, layer, LayerPicture::Block({".=", "b."}));
     EXPECT_EQ(LayerPicture::Read(layer, {0, 0, 4, 2}), (std::vector<std::string>{"#.=.", "#b.."}));
 }

@@ -111,7 +111,11 @@ TEST(TilemapGenerator, WiresTakeTheHorizontalLegFirstOnlyUpAndToTheRight) {
 
 TEST(TilemapGenerator, AWireThatMayStopEndsAtTheFirstCellTouchingAnotherWire) {
     Map map;
-    LayerPicture::Paint(map.wires, {".....w", ".....w", ".....w"});
+    // clang-format off
+    LayerPicture::Paint(map.wires, {".....w",
+                                    ".....w",
+                                    ".....w"});
+    // clang-format on
     map.ConnectPointsUsingWires({1, 1}, {9, 1}, map.wires, true);
     EXPECT_EQ(LayerPicture::Read(map.wires, {0, 0, 7, 3}),
               (std::vector<std::string>{".....w.", ".wwwww.", ".....w."}));
@@ -134,7 +138,12 @@ TEST(TilemapGenerator, EnvironmentPiecesAreWiredToTheirRoom) {
 
 TEST(TilemapGenerator, BackgroundFillsWhatIsNotGroundButNotTheHighestColumnAndRow) {
     Map map;
-    LayerPicture::Paint(map.ground, {"#####", "#.=.#", "#...#", "#####"});
+    // clang-format off
+    LayerPicture::Paint(map.ground, {"#####",
+                                     "#.=.#",
+                                     "#...#",
+                                     "#####"});
+    // clang-format on
     map.FillBackground();
     EXPECT_EQ(LayerPicture::Read(map.background, {0, 0, 5, 4}),
               (std::vector<std::string>{".....", ".bbb.", ".bbb.", "....."}));

@@ -6,6 +6,7 @@
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/TestFolder.hpp"
+#include "tests/support/WaitUntilHosting.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -169,12 +170,12 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
 
 TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGoesHomeWhenTheHostQuits) {
     const std::string port = std::to_string(FreePort());
-    // The client joins half a second in; the host opens level 1 at 3 s, when the client has long
+    // The client joins once the host plays; the host opens level 1 at 3 s, when the client has long
     // joined, hops to the exit and quits at 16.4 s (later on a slow machine: its frames are paced,
     // never hurried). The client could run on for a minute; it is stopped once it is back home.
     auto host = StartZet("host", "host-data", 820,
                          {"--paced", "--host", port, "--input", (SCRIPTS / "host_level.json").string()});
-    ::usleep(500'000);
+    ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client =
         StartZet("client", "client-data", 3000, {"--paced", "--connect", "enet://127.0.0.1:" + port});
     ASSERT_EQ(host->Wait(), 0) << std::ifstream(Path("host.txt")).rdbuf();
@@ -198,15 +199,17 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
         ASSERT_EQ(summary.size(), 1u);
         EXPECT_EQ(summary[0]["deaths"], 0);
     }
-    // The host's player takes every coin on the way: each vanishes on the client too, and only the
-    // host counts it.
-    EXPECT_EQ(Events("host", "level", "summary")[0]["coins"], 9);
+    // The host's player takes coins on the way: each vanishes on the client too, and only the host
+    // counts it. How many it takes depends on when the level started, which waited for the client.
+    const int hostCoins = Events("host", "level", "summary")[0]["coins"];
+    EXPECT_GT(hostCoins, 0);
+    EXPECT_EQ(Events("host", "level", "coin").size(), static_cast<std::size_t>(hostCoins));
     EXPECT_EQ(Events("client", "level", "summary")[0]["coins"], 0);
     EXPECT_TRUE(Events("client", "level", "coin").empty());
     const std::vector<json> removed = Events("client", "net", "destroyed");
     EXPECT_EQ(std::count_if(removed.begin(), removed.end(),
                             [](const json& e) { return e.value("side", "") == "client" && e.value("text", "") == "Coin"; }),
-              9);
+              hostCoins);
     const std::vector<std::string> clientScenes = Scenes("client");
     EXPECT_EQ(clientScenes, (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Home"}));
     const std::vector<json> alone = Events("client", "net", "server_started");

@@ -4,6 +4,7 @@
 
 #include "tests/support/FreePort.hpp"
 #include "tests/support/PlayRun.hpp"
+#include "tests/support/WaitUntilHosting.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -309,7 +310,7 @@ TEST_F(PlayerPlay, TwoPeersSeeEachOthersPlayerMoveAndItsStatesAndDirections) {
     // The host runs 6 s; the client joins half a second later and plays for 4 s.
     auto host =
         StartZet("host", 300, {"--paced", "--host", port, "--input", (SCRIPTS / "host.json").string()});
-    ::usleep(500'000);
+    ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client = StartZet(
         "client", 200,
         {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input", (SCRIPTS / "client.json").string()});

@@ -4,6 +4,7 @@
 
 #include "tests/support/FreePort.hpp"
 #include "tests/support/PlayRun.hpp"
+#include "tests/support/WaitUntilHosting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,12 @@ std::size_t Find(const std::vector<json>& events, std::size_t from,
 
 std::function<bool(const json&)> Hands(const std::string& event, const std::string& object) {
     return [=](const json& e) {
-        return e["type"] == "hands" && e["event"] == event && e.value("object", "") == object;
+        return e.value("type", "") == "hands" && e.value("event", "") == event && e.value("object", "") == object;
     };
 }
 
 std::function<bool(const json&)> Health(const std::string& event) {
-    return [=](const json& e) { return e["type"] == "health" && e["event"] == event; };
+    return [=](const json& e) { return e.value("type", "") == "health" && e.value("event", "") == event; };
 }
 
 // Carry the crate past the ball and put it down, take the ball and throw it the way the player
@@ -68,9 +69,9 @@ TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBac
     const std::size_t take = Find(events, 0, Hands("take", "Crate"));
     const std::size_t put = Find(events, take, Hands("put", "Crate"));
     const std::size_t ball = Find(events, put, Hands("take", "Ball"));
-    const std::size_t thrown = Find(events, ball, [](const json& e) { return e["event"] == "throw"; });
+    const std::size_t thrown = Find(events, ball, [](const json& e) { return e.value("event", "") == "throw"; });
     const std::size_t bomb = Find(events, thrown, Hands("take", "Bomb"));
-    const std::size_t blast = Find(events, bomb, [](const json& e) { return e["type"] == "explosion"; });
+    const std::size_t blast = Find(events, bomb, [](const json& e) { return e.value("type", "") == "explosion"; });
     // The host's own client hears of the damage within the frame, maybe before the blast is logged.
     ASSERT_LT(blast, events.size());
     const std::size_t hurt = Find(events, bomb, [&](const json& e) {
@@ -86,13 +87,13 @@ TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBac
 
     const std::vector<json> deaths = Events("world", "feedback");
     EXPECT_TRUE(std::any_of(deaths.begin(), deaths.end(), [](const json& e) {
-        return e["event"] == "death";
+        return e.value("event", "") == "death";
     })) << "the death effect played";
     EXPECT_FALSE(Events("world", "player").empty());
     // The run into the spikes is still held when the player dies and is let go at frame 600: only
     // the jump pressed at frame 640 brings the player back.
     const std::vector<json> player = Events("world", "player");
-    const auto respawn = std::find_if(player.begin(), player.end(), [](const json& e) { return e["event"] == "respawn"; });
+    const auto respawn = std::find_if(player.begin(), player.end(), [](const json& e) { return e.value("event", "") == "respawn"; });
     ASSERT_NE(respawn, player.end());
     EXPECT_GE((*respawn)["frame"].get<int>(), 640) << "a direction held since the death does not count";
     const std::vector<json> players = DumpedFromTemplate("world", "Player");
@@ -111,9 +112,11 @@ TEST_F(WorldPlay, ThePlayerCarriesThrowsIsHurtByABlastDiesOnTheSpikesAndComesBac
 
 TEST_F(WorldPlay, TwoPeersAgreeOnWhoCarriesOnTheThrowAndOnTheClientsDeathWhichOnlyItsDeviceCounts) {
     const std::string port = std::to_string(FreePort());
+    // The host outlives the client by seconds, however late a loaded machine starts the client: a
+    // client whose host is gone goes back home alone, and its world would be gone from its dump.
     auto host =
-        StartZet("host", 500, {"--paced", "--host", port, "--input", (SCRIPTS / "host.json").string()});
-    ::usleep(500'000);
+        StartZet("host", 800, {"--paced", "--host", port, "--input", (SCRIPTS / "host.json").string()});
+    ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client = StartZet(
         "client", 470,
         {"--paced", "--connect", "enet://127.0.0.1:" + port, "--input", (SCRIPTS / "client.json").string()});
@@ -143,7 +146,7 @@ TEST_F(WorldPlay, TwoPeersAgreeOnWhoCarriesOnTheThrowAndOnTheClientsDeathWhichOn
                   Find(events, hostPut, Hands("take", "Crate")))
             << "nobody else took it while the host carried it";
 
-        const std::size_t thrown = Find(events, 0, [](const json& e) { return e["event"] == "throw"; });
+        const std::size_t thrown = Find(events, 0, [](const json& e) { return e.value("event", "") == "throw"; });
         ASSERT_LT(thrown, events.size());
         EXPECT_EQ(events[thrown]["carrier"], clientPlayer);
         EXPECT_EQ(events[thrown]["velocity"], json::array({9.0, 7.0})) << "the same throw on both";
@@ -157,7 +160,7 @@ TEST_F(WorldPlay, TwoPeersAgreeOnWhoCarriesOnTheThrowAndOnTheClientsDeathWhichOn
         EXPECT_EQ(events[dropped]["carrier"], clientPlayer);
         EXPECT_EQ(events[died].contains("value"), peer == "host") << "the value is known on the server only";
         const auto counted = std::count_if(events.begin(), events.end(), [](const json& e) {
-            return e["type"] == "bus" && e["event"] == "ClientLocalOnPlayerDied";
+            return e.value("type", "") == "bus" && e.value("event", "") == "ClientLocalOnPlayerDied";
         });
         EXPECT_EQ(counted, peer == "client" ? 1 : 0) << "the death counts only on the device it belongs to";
 
@@ -171,7 +174,7 @@ TEST_F(WorldPlay, TwoPeersAgreeOnWhoCarriesOnTheThrowAndOnTheClientsDeathWhichOn
     EXPECT_NEAR(hostBall, clientBall, 0.5f) << "to the same place on both";
     const std::vector<json> respawns = Events("client", "player");
     EXPECT_TRUE(
-        std::any_of(respawns.begin(), respawns.end(), [](const json& e) { return e["event"] == "respawn"; }));
+        std::any_of(respawns.begin(), respawns.end(), [](const json& e) { return e.value("event", "") == "respawn"; }));
 }
 
 } // namespace
