@@ -124,8 +124,11 @@ bool LiftEngine::BlockedBelow(engine::Vector2 next) const {
     const engine::QueryFilter solidFromInside{.hitTriggers = false, .startInColliders = true};
     const auto hits = engine::Physics2D::LinecastAll({next.x - half, under}, {next.x + half, under},
                                                      engine::Physics2D::AllLayers, solidFromInside);
+    // Every peer runs its lift, and sees the players and items other peers simulate as kinematic
+    // followers: any body that moves counts, only the level's ground (this deck too) does not.
     return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& hit) {
-        return hit.rigidbody && hit.rigidbody->bodyType() == engine::RigidbodyType2D::Dynamic;
+        return hit.rigidbody && hit.rigidbody->bodyType() != engine::RigidbodyType2D::Static &&
+               hit.rigidbody->gameObject().layer() != GROUND_LAYER;
     });
 }
 

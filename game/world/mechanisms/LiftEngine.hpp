@@ -5,7 +5,7 @@
 // are carried, not passed through: the deck pushes them up, and what stands on it is moved along with
 // its sideways motion (players by this, items by the deck's friction), each by the peer that simulates it.
 // A deck never presses a body into what lies below it: when its next step down would come onto a body
-// that moves (a player, an item), it turns back and glides to the end it came from, then tries again.
+// that moves (a player, an item, on this peer or another), it turns back and glides to the end it came from, then tries again.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
@@ -40,7 +40,7 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
-    // Whether the deck's step down to `next` would come onto a moving body under it.
+    // Whether the deck's step down to `next` would come onto a body under it that is not ground.
     bool BlockedBelow(engine::Vector2 next) const;
     // Reverses the glide from where the deck is now.
     void TurnBack();
