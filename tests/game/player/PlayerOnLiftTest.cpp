@@ -1,5 +1,5 @@
-// The real player and a lift: a deck coming down on a player turns back over their head instead of
-// pressing them into the floor, and a walk between a ledge and a deck at its height is smooth at any
+// The real player and a lift: a deck coming down on a player takes them on board where it lands and
+// turns back over their head anywhere else, never pressing them into what they stand on; and a walk between a ledge and a deck at its height is smooth at any
 // speed, both ways.
 
 #include "HostedPlayer.hpp"
@@ -19,6 +19,8 @@ using engine::Vector2;
 // The player's box is 1.3 units tall; standing on a floor at y its centre rests at about y + 0.665.
 constexpr float PLAYER_HALF_HEIGHT = 0.65f;
 constexpr float PLAYER_OVER_FLOOR = 0.665f;
+// The lift's platform is 0.4 units thick.
+constexpr float DECK_HALF_HEIGHT = 0.2f;
 
 class PlayerOnLift : public ::testing::Test {
 protected:
@@ -50,12 +52,31 @@ protected:
     engine::Rigidbody2D* body = nullptr;
 };
 
-TEST_F(PlayerOnLift, ADeckComingDownOnAPlayerTurnsBackOverTheirHeadAndStillReachesItsEnds) {
+TEST_F(PlayerOnLift, APlayerWaitingWhereTheDeckLandsIsTakenOnBoardAndRidesUp) {
     PhysicsStage::Block({-10.0f, -1.0f}, {10.0f, 0.0f});
     // The deck's lower end is the floor itself, 4 units under its upper end.
     LiftEngine& lift = Lift({0.0f, 4.5f}, {0.0f, 0.5f}, 0.3f);
-    const float deckHalfHeight = 0.2f;
-    Kelp::Player& player = PlayerOn(0.0f, 0.0f);
+    PlayerOn(0.5f, 0.0f);
+    const float top = lift.m_lift->position().y;
+    float lowest = body->position().y;
+    bool wentDown = false;
+    for (int frame = 0; frame < 400 && !(wentDown && !lift.AtEnd() && !lift.Moving()); ++frame) {
+        stage.RunFrame();
+        lowest = std::min(lowest, body->position().y);
+        wentDown = wentDown || lift.AtEnd();
+    }
+    EXPECT_TRUE(wentDown);
+    EXPECT_FLOAT_EQ(lift.m_lift->position().y, top) << "back at the top";
+    EXPECT_GT(lowest, PLAYER_OVER_FLOOR - 0.01f) << "never pressed into the floor";
+    EXPECT_NEAR(body->position().y, top + DECK_HALF_HEIGHT + PLAYER_OVER_FLOOR, 0.05f) << "rode up on the deck";
+}
+
+TEST_F(PlayerOnLift, ADeckThatWouldPressAPlayerIntoWhatTheyStandOnTurnsBackAndStillReachesItsEnds) {
+    PhysicsStage::Block({-10.0f, -1.0f}, {10.0f, 0.0f});
+    // A block on the deck's landing, a unit high, with the player on it.
+    PhysicsStage::Block({-1.0f, 0.0f}, {1.0f, 1.0f});
+    LiftEngine& lift = Lift({0.0f, 4.5f}, {0.0f, 0.5f}, 0.3f);
+    Kelp::Player& player = PlayerOn(0.0f, 1.0f);
     const float top = lift.m_lift->position().y;
     float lowestPlayer = body->position().y;
     float lowestDeckBottom = top;
@@ -64,7 +85,7 @@ TEST_F(PlayerOnLift, ADeckComingDownOnAPlayerTurnsBackOverTheirHeadAndStillReach
     for (int frame = 0; frame < 300; ++frame) {
         stage.RunFrame();
         lowestPlayer = std::min(lowestPlayer, body->position().y);
-        lowestDeckBottom = std::min(lowestDeckBottom, lift.m_lift->position().y - deckHalfHeight);
+        lowestDeckBottom = std::min(lowestDeckBottom, lift.m_lift->position().y - DECK_HALF_HEIGHT);
         leftTheTop = leftTheTop || lift.Moving();
         if (leftTheTop && !lift.Moving()) {
             restedAtTopAgain = lift.m_lift->position().y == top;
@@ -72,17 +93,17 @@ TEST_F(PlayerOnLift, ADeckComingDownOnAPlayerTurnsBackOverTheirHeadAndStillReach
         }
     }
     EXPECT_TRUE(restedAtTopAgain) << "it turned back to the end it came from";
-    EXPECT_GT(lowestPlayer, PLAYER_OVER_FLOOR - 0.01f) << "never pressed into the floor";
+    EXPECT_GT(lowestPlayer, 1.0f + PLAYER_OVER_FLOOR - 0.01f) << "never pressed into the block";
     EXPECT_GT(lowestDeckBottom, body->position().y + PLAYER_HALF_HEIGHT) << "never came down on the head";
 
-    // Once the player has walked away the deck goes all the way down to its floor.
+    // Once the player has walked off the block and away the deck goes all the way down.
     player.SetDirectionalInput({1.0f, 0.0f});
-    stage.RunFrames(60);
+    stage.RunFrames(80);
     player.SetDirectionalInput({});
     float lowestDeckTop = top;
     for (int frame = 0; frame < 200; ++frame) {
         stage.RunFrame();
-        lowestDeckTop = std::min(lowestDeckTop, lift.m_lift->position().y + deckHalfHeight);
+        lowestDeckTop = std::min(lowestDeckTop, lift.m_lift->position().y + DECK_HALF_HEIGHT);
     }
     EXPECT_NEAR(lowestDeckTop, 0.0f, 1e-4f);
 }
