@@ -42,11 +42,13 @@ function(zet_module)
   zet_apply_flags(${ARG_NAME})
 endfunction()
 
-# zet_test(NAME core_tests SOURCES ... DEPS ... [SERIAL]): a GoogleTest executable registered with CTest.
-# Tests run with the null audio driver and a dummy video driver so they never need a device. SERIAL
-# tests run alone: they start several paced game processes whose load would slow the timing of others.
+# zet_test(NAME core_tests SOURCES ... DEPS ... [SERIAL] [SERIAL_FILTER pattern]): a GoogleTest
+# executable registered with CTest. Tests run with the null audio driver and a dummy video driver so
+# they never need a device. SERIAL tests run alone: they start several paced game processes whose load
+# would slow the timing of others. With SERIAL_FILTER only the tests that gtest filter pattern matches
+# run alone (the peers playing together over loopback), the executable's others in parallel.
 function(zet_test)
-  cmake_parse_arguments(ARG "SERIAL" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "NAME;SERIAL_FILTER" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   # Shared test helpers are included from the repository root: "tests/support/FreePort.hpp".
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -63,7 +65,18 @@ function(zet_test)
   else()
     set(serial FALSE)
   endif()
-  gtest_discover_tests(${ARG_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial})
+  if(ARG_SERIAL_FILTER)
+    gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "${ARG_SERIAL_FILTER}"
+      PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE)
+    gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "-${ARG_SERIAL_FILTER}"
+      PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial})
+  else()
+    gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial})
+  endif()
 endfunction()

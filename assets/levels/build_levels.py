@@ -14,6 +14,9 @@ unit; the bottom row is y = BOTTOM. The floor players walk on is the top of row 
     =  a lift (its deck is the cell's floor)  ^  where the nearest lift's deck goes
     B  a bomb distributor    X  a crate distributor            F  a spinner
     k  a crate   o  a ball   *  a bomb   m  a mine   w  spikes
+    f  a frog    r  a runner    h  a hover shooter    t  a trap
+    u  a turret (it looks to the right)    a  an active turret    M  a missile launcher
+    g  a laser gate (it fires when a player crosses it)    l  a laser (on and off by itself)
 
 Objects stand on their cell's floor; markers between bricks have bricks behind them, elsewhere the sky. Edit a
 level here and run `python3 build_levels.py`; the level catalogue lists the files.
@@ -56,6 +59,15 @@ CELLS = {
     "*": ("Environment", 317),
     "m": ("Environment", 318),
     "w": ("Environment", 319),
+    "f": ("Environment", 340),
+    "r": ("Environment", 341),
+    "h": ("Environment", 342),
+    "t": ("Environment", 343),
+    "u": ("Environment", 344),
+    "a": ("Environment", 345),
+    "g": ("Environment", 346),
+    "M": ("Environment", 347),
+    "l": ("Environment", 348),
 }
 
 # Level 1: running and jumping. Two steps, a dip in the floor, a ledge three cells up, coins along
@@ -199,7 +211,7 @@ LEVEL_6 = [
 ]
 
 # Level 7: the ferry. A lift carries the players across a field of spikes; on the far side a chest,
-# a mine to jump, and the door of the exit.
+# a frog, a mine to jump, and the door of the exit.
 LEVEL_7 = [
     "#....................................................#.......#",  # 12
     "#....................................................#.......#",  # 11
@@ -211,7 +223,7 @@ LEVEL_7 = [
     "#...................................bbbbbbbbb...c....#bbbbbbb#",  # 5
     "#...................................bbbbbbbbb.........bbbbbbb#",  # 4
     "#...................................bbbbbbbbb.........bbbbbbb#",  # 3
-    "#..S....c.c.....=...c...c...c...^...bbbbCbbbb...m....DbbbEbbb#",  # 2
+    "#..S....c.c.....=...c...c...c...^...bbbbCbbbbf..m....DbbbEbbb#",  # 2
     "###############wwwwwwwwwwwwwwwwwww############################",  # 1
     "##############################################################",  # 0
     "##############################################################",  # -1
@@ -221,7 +233,7 @@ LEVEL_7 = [
 ]
 
 # Level 8: two lifts. Up the first to a ledge, then across a pit of spikes on the second, to the door
-# and the exit on the far plateau.
+# and the exit on the far plateau; a laser before the door, passed while it sleeps.
 LEVEL_8 = [
     "#..............................................#...............#",  # 16
     "#..............................................#...............#",  # 15
@@ -230,7 +242,7 @@ LEVEL_8 = [
     "#..............................................#bbbbbbbbbbbbbb.#",  # 12
     "#...............................................bbbbbbbbbbbbbb.#",  # 11
     "#.............................c..c..............bbbbbbbbbbbbbb.#",  # 10
-    "#..............^...c.c.....=.........^....c.c..DbbbbbbbbEbbbbb.#",  # 9
+    "#..............^...c.c.....=.........^....c.c.lDbbbbbbbbEbbbbb.#",  # 9
     "#................#########.............#########################",  # 8
     "#................#########.............#########################",  # 7
     "#................#########.............#########################",  # 6
@@ -246,8 +258,9 @@ LEVEL_8 = [
     "################################################################",  # -4
 ]
 
-# Level 9: the gauntlet. Spikes on the high ledge, a chest, the chute through the ring that unlocks
-# the door below, three spikes for a double jump and a mine to jump before the door.
+# Level 9: the gauntlet. Spikes on the high ledge, a chest, a trap to jump before its fuse burns down,
+# the chute through the ring that unlocks the door below, three spikes for a double jump and a mine to
+# jump before the door.
 LEVEL_9 = [
     "#.........................................#..........................#",  # 14
     "#.........................................#..........................#",  # 13
@@ -255,7 +268,7 @@ LEVEL_9 = [
     "#........c................................#..........................#",  # 11
     "#.........................................#..........................#",  # 10
     "#.....................##..................#.........F................#",  # 9
-    "#..S.....w....C..c....##..................#..........................#",  # 8
+    "#..S.....w....C.t..c..##..................#..........................#",  # 8
     "#####################.##..................#..........................#",  # 7
     "#####################.##..O..c............#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 6
     "#####################R##..................#bbbbbbbbbbbbbbbbbbbbbbbb..#",  # 5
@@ -271,7 +284,9 @@ LEVEL_9 = [
 ]
 
 # Level 10: the columns. Three columns of rising height over rows of spikes, a chest on the highest,
-# a drop to the door; a crate, a ball and a bomb distributor by the start to play with.
+# a drop to the door; a crate, a ball and a bomb distributor by the start to play with, an active
+# turret before the first spikes whose shells chase the players up the columns, and a turret on the
+# second column that shoots after a player who lingers before the jump to the highest.
 LEVEL_10 = [
     "#.............................................#................#",  # 16
     "#.............................................#................#",  # 15
@@ -283,12 +298,12 @@ LEVEL_10 = [
     "#.............................................#................#",  # 9
     "#..............................cC.............#................#",  # 8
     "#.............................####............#bbbbbbbbbbbbbbb.#",  # 7
-    "#.......................c.....####............#bbbbbbbbbbbbbbb.#",  # 6
+    "#......................uc.....####............#bbbbbbbbbbbbbbb.#",  # 6
     "#......................####...####............#bbbbbbbbbbbbbbb.#",  # 5
     "#.........B......c.....####...####.............bbbbbbbbbbbbbbb.#",  # 4
     "#...............####...####...####.............bbbbbbbbbbbbbbb.#",  # 3
     "#...............####...####...####......c.c...DbbbbbbbbbEbbbbb.#",  # 2
-    "#..S.k.o.....www####www####www####www###########################",  # 1
+    "#..S.k.o....awww####www####www####www###########################",  # 1
     "################################################################",  # 0
     "################################################################",  # -1
     "################################################################",  # -2
@@ -298,7 +313,8 @@ LEVEL_10 = [
 
 # Level 11: the shaft. A ledge to warm up with a coin over it, two spikes, then a shaft three cells
 # wide with coins up its middle, climbed by jumping from wall to wall, and the chest and the exit on
-# the plateau above it. The outer walls rise above the highest double jump from the plateau, so
+# the plateau above it, past a laser gate that closes behind a player who crosses it and a missile
+# launcher by the far wall. The outer walls rise above the highest double jump from the plateau, so
 # nobody leaves the level over them.
 LEVEL_11 = [
     "#..........................................#",  # 20
@@ -309,7 +325,7 @@ LEVEL_11 = [
     "#..........................................#",  # 15
     "#..........................................#",  # 14
     "#.......................#..................#",  # 13
-    "#.......................#bbb...C...c..E....#",  # 12
+    "#.......................#bbb...C.g.c..E..M.#",  # 12
     "#.......................#bcb################",  # 11
     "#.......................#bbb################",  # 10
     "#.......................#bbb################",  # 9
@@ -330,7 +346,8 @@ LEVEL_11 = [
 
 
 # Level 12: the tower. The shaft again, climbed by wall jumps, and on the plateau a locked door whose
-# ring hangs in a pit of spikes: carry the terminal's ball over and drop it through.
+# ring hangs in a pit of spikes: carry the terminal's ball over and drop it through; behind the door a
+# laser to pass while it sleeps, and a missile launcher by the exit.
 LEVEL_12 = [
     "#...........................................#................#",  # 20
     "#...........................................#................#",  # 19
@@ -340,7 +357,7 @@ LEVEL_12 = [
     "#........................................O..#bbbbbbbbbbbbbbb.#",  # 15
     "#.....................................c......bbbbbbbbbbbbbbb.#",  # 14
     "#.......................#....................bbbbbbbbbbbbbbb.#",  # 13
-    "#.......................#bbb.....T..........LbbbCbbcbbbEbbbb.#",  # 12
+    "#.......................#bbb.....T..........LbblCbbcbbbEbbbM.#",  # 12
     "#.......................#bcb##########..######################",  # 11
     "#.......................#bbb##########R.######################",  # 10
     "#.......................#bbb##########ww######################",  # 9

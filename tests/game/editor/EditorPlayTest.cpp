@@ -36,7 +36,8 @@ protected:
 TEST_F(EditorPlay, AMapTheHostPlaysFromItsListIsPlayedByTheClientToo) {
     ASSERT_TRUE(engine::TextFile::WriteAtomically(Path("host-data") / "Maps" / "castle.map", CASTLE));
     const std::string port = std::to_string(FreePort());
-    auto host = StartZet("host", 400, {"--paced", "--host", port, "--input",
+    // The host outlives the client by seconds: a client whose host is gone goes back home alone.
+    auto host = StartZet("host", 600, {"--paced", "--host", port, "--input",
                                        (SCRIPTS / "host_plays_map.json").string()});
     ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client = StartZet("client", 350, {"--paced", "--connect", "enet://127.0.0.1:" + port});
