@@ -1,8 +1,9 @@
 // The game executable playing a generated level as a person would: asked for from home with
 // --generate, built with its objects, and played along the route the completability check found.
 // The route does not dodge enemies, which may knock the player off it, so the test asks for the way
-// into the level and for headway along the route, not for the exit; the summary and "continue" into
-// the next level are tested in tests/game/levels/SceneFlowTest.cpp. Then two processes on loopback:
+// into the level, for headway along the route and for far enemies sleeping and waking as the player
+// goes, not for the exit; the summary and "continue" into the next level are tested in
+// tests/game/levels/SceneFlowTest.cpp. Then two processes on loopback:
 // a client that joins a host at home and asks for a generated level, both playing the same level.
 
 #include "tests/support/FreePort.hpp"
@@ -117,6 +118,17 @@ TEST_F(GeneratedPlay, ALevelAskedForFromHomeIsBuiltWithItsObjectsAndPlayedAlongT
         furthest = std::max(furthest, move["position"][0].get<float>());
     }
     EXPECT_GT(furthest - moves.front()["position"][0].get<float>(), HEADWAY);
+
+    // The far enemies fall asleep at the start, one wakes where it slept as the player comes near,
+    // and, the player having moved on, one falls asleep again.
+    const std::vector<json> optimisation = PlayRun::Events("play", "optimization");
+    const auto firstWake = std::ranges::find_if(optimisation, [](const json& e) { return e["event"] == "on"; });
+    ASSERT_NE(firstWake, optimisation.end()) << Describe(optimisation);
+    EXPECT_TRUE(std::any_of(optimisation.begin(), firstWake, [&firstWake](const json& e) {
+        return e["event"] == "off" && e["object"] == (*firstWake)["object"] && e["position"] == (*firstWake)["position"];
+    })) << Describe(optimisation);
+    EXPECT_TRUE(std::any_of(firstWake, optimisation.end(), [](const json& e) { return e["event"] == "off"; }))
+        << Describe(optimisation);
 }
 
 // The host waits at home; the client joins it and asks for a generated level, which both load. Both
