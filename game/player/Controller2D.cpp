@@ -147,6 +147,29 @@ bool Controller2D::IsClear(engine::Vector2 direction, float distance, engine::Ve
     return true;
 }
 
+float Controller2D::SeamRiseAhead(float directionX, float reach) const {
+    if (!m_collider || directionX == 0.0f) {
+        return 0.0f;
+    }
+    const InsetBox box = Inset();
+    const float front = directionX > 0.0f ? box.max.x : box.min.x;
+    const float groundRay = 2.0f * m_skinWidth;
+    const engine::QueryFilter solidOnly{.hitTriggers = false};
+    const auto floorAt = [&](float x) {
+        return engine::Physics2D::Raycast({x, box.min.y}, {0.0f, -1.0f}, groundRay, m_collisionMask, solidOnly);
+    };
+    const engine::RaycastHit2D under = floorAt(front);
+    // Past the contact skin on both sides, where the edge of a floor ahead meets the body this step.
+    const engine::RaycastHit2D ahead = floorAt(front + directionX * (reach + groundRay));
+    if (!under || !ahead || ahead.collider == under.collider ||
+        std::abs(ahead.distance - under.distance) > m_skinWidth) {
+        return 0.0f;
+    }
+    // With the feet as high over that floor as the ground rays reach, the physics meets its top, not
+    // its edge.
+    return std::max(0.0f, groundRay - ahead.distance);
+}
+
 void Controller2D::Describe(nlohmann::json& out) const {
     out["above"] = m_collisions.m_above;
     out["below"] = m_collisions.m_below;

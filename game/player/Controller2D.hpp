@@ -67,6 +67,13 @@ public:
     // meet, for the movement assist; it leaves the contact flags alone.
     bool IsClear(engine::Vector2 direction, float distance, engine::Vector2 shift = {}) const;
 
+    // How far to raise the body so that, walking towards `directionX` (-1 or 1) by `reach` world units
+    // this step, its feet clear the edge of a floor ahead that belongs to another collider and lies at
+    // the height of the floor underfoot (a lift's deck beside a ledge). The physics rests a body a hair
+    // inside its floor's contact skin, so such an edge, level with the feet, stops it like a wall. 0
+    // when there is no such edge (no floor ahead, the same floor, a step up or a drop).
+    float SeamRiseAhead(float directionX, float reach) const;
+
     void Awake() override;
     void FixedUpdate() override;
     void Describe(nlohmann::json& out) const override;

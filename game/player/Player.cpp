@@ -92,6 +92,9 @@ void Player::FixedUpdate() {
                              : collisions.m_below ? m_accelerationTimeGrounded
                                                   : m_accelerationTimeAirborne;
     SetHorizontalVelocity(CalculateVelocity(smoothTime));
+    if (collisions.m_below) {
+        StepOverSeam();
+    }
     if (m_fullControl) {
         HandleWallSliding();
     }
@@ -203,6 +206,22 @@ bool Player::TakeBufferedJump() {
         AirJump();
     }
     return false;
+}
+
+void Player::StepOverSeam() {
+    const float velocityX = m_ridRigidbody2D->velocity().x;
+    if (velocityX == 0.0f) {
+        return;
+    }
+    const float rise = m_controller->SeamRiseAhead(velocityX > 0.0f ? 1.0f : -1.0f,
+                                                   std::abs(velocityX) * engine::Time::deltaTime());
+    if (rise > 0.0f) {
+        // Risen by the physics step itself (a teleport would drop the step's contacts): the speed that
+        // covers `rise` in one step against the pull of gravity.
+        const float step = engine::Time::fixedDeltaTime();
+        const float pull = engine::Physics2D::gravity().y * m_ridRigidbody2D->gravityScale() * step;
+        SetVerticalVelocity(std::max(VerticalVelocity(), rise / step - pull));
+    }
 }
 
 void Player::NudgePastCorner() {

@@ -105,6 +105,9 @@ private:
     // The movement assist's part of a physics step: the buffered jump on landing (true when it jumped,
     // which ends the step) or, once its time is over in the air, the air jump it held back.
     bool TakeBufferedJump();
+    // Raises a walking body by the hair that lets it step onto a floor of another body at the height of
+    // its own (from a ledge onto a lift's deck and back) instead of stopping at that floor's edge.
+    void StepOverSeam();
     // Moves a rising body past a ceiling edge its head would clip this step.
     void NudgePastCorner();
 

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -33,6 +34,12 @@ bool SimulatedHere(const engine::Rigidbody2D& body) {
     }
     return identity->isOwned() || (engine::NetworkServer::active() && identity->connectionToClient() == nullptr);
 }
+
+// How far under the deck's next place a descending deck looks for bodies in its way, world units: the
+// contact gap with room to spare, so it turns back before it presses on them.
+constexpr float CLEARANCE_PROBE_DEPTH = 0.05f;
+// How close to the deck's lowest place a player's feet count as standing on its landing, world units.
+constexpr float LANDING_TOLERANCE = 0.1f;
 
 // The platform is three cells wide; its deck is level with the floor of the cell it is laid in.
 constexpr engine::Vector2 LIFT_PLATFORM_SIZE{3.0f, 0.4f};
@@ -94,15 +101,64 @@ void LiftEngine::FixedUpdate() {
     const engine::Vector3 to = m_atEnd ? m_start : m_end;
     const float share = engine::Easing::Evaluate(engine::Ease::InOutQuad, m_clock / m_moveTime);
     if (m_lift) {
-        const float x = from.x + (to.x - from.x) * share;
-        CarryRiders(x - m_lift->position().x);
-        m_lift->MovePosition({x, from.y + (to.y - from.y) * share});
+        const engine::Vector2 next{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+        if (!ClearWayDown(next)) {
+            TurnBack();
+            return;
+        }
+        CarryRiders(next.x - m_lift->position().x);
+        m_lift->MovePosition(next);
     }
     if (m_clock >= m_moveTime) {
         m_atEnd = !m_atEnd;
         m_moving = false;
         m_clock = 0.0f;
     }
+}
+
+bool LiftEngine::ClearWayDown(engine::Vector2 next) const {
+    const engine::Vector2 centre = m_lift->position();
+    if (next.y >= centre.y) {
+        return true;
+    }
+    // A line under where the deck's bottom is going crosses whatever the deck would come down on.
+    const float under = next.y - LIFT_PLATFORM_SIZE.y * 0.5f - CLEARANCE_PROBE_DEPTH;
+    const float half = LIFT_PLATFORM_SIZE.x * 0.5f;
+    const float deckTop = next.y + LIFT_PLATFORM_SIZE.y * 0.5f;
+    const float lowestDeckTop = std::min(m_start.y, m_end.y) + LIFT_PLATFORM_SIZE.y * 0.5f;
+    const engine::QueryFilter solidFromInside{.hitTriggers = false, .startInColliders = true};
+    bool clear = true;
+    std::vector<engine::Rigidbody2D*> scooped;
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(
+             {next.x - half, under}, {next.x + half, under}, engine::Physics2D::AllLayers, solidFromInside)) {
+        engine::Rigidbody2D* body = hit.rigidbody.get();
+        // Every peer runs its lift, and sees the players and items other peers simulate as kinematic
+        // followers: any body that moves counts, only the level's ground (this deck too) does not.
+        if (body == nullptr || body->bodyType() == engine::RigidbodyType2D::Static ||
+            body->gameObject().layer() == GROUND_LAYER ||
+            std::find(scooped.begin(), scooped.end(), body) != scooped.end()) {
+            continue;
+        }
+        // A player waiting where the deck lands would end up standing on it: the deck takes them on
+        // board now (their own peer does) instead of pressing them down.
+        const float feet = hit.collider->bounds().min.y;
+        if (body->gameObject().layer() == PLAYER_LAYER && std::abs(feet - lowestDeckTop) <= LANDING_TOLERANCE) {
+            if (SimulatedHere(*body)) {
+                body->setPosition(body->position() + engine::Vector2{0.0f, deckTop - feet});
+            }
+            scooped.push_back(body);
+            continue;
+        }
+        clear = false;
+    }
+    return clear;
+}
+
+void LiftEngine::TurnBack() {
+    // The glide's ease is symmetric, so the way back from the same share of it starts where the deck is.
+    m_atEnd = !m_atEnd;
+    m_clock = std::max(0.0f, m_moveTime - m_clock);
+    LevelEvents::Record("lift", *this, {{"to", m_atEnd ? "start" : "end"}, {"turnedBack", true}});
 }
 
 void LiftEngine::CarryRiders(float dx) const {

@@ -4,9 +4,14 @@
 // the platform's body through the physics (a kinematic body moved step by step), so players riding it
 // are carried, not passed through: the deck pushes them up, and what stands on it is moved along with
 // its sideways motion (players by this, items by the deck's friction), each by the peer that simulates it.
+// A deck never presses a body into what lies below it: a player waiting where the deck lands is taken on
+// board as the deck reaches them, and for anything else that moves (a player or an item, on this peer or
+// another) that the deck would come down onto, it turns back and glides to the end it came from, then
+// tries again.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 
 #include <string_view>
@@ -37,6 +42,11 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    // Takes the players waiting on the deck's landing on board, and tells whether the deck's step down
+    // to `next` comes onto nothing else but ground.
+    bool ClearWayDown(engine::Vector2 next) const;
+    // Reverses the glide from where the deck is now.
+    void TurnBack();
     // Moves the players standing on the deck `dx` world units sideways.
     void CarryRiders(float dx) const;
 
