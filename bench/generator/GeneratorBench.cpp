@@ -1,7 +1,9 @@
 // Generated levels: how long building one takes per complexity (the median and the slowest of 100
 // seeds, with the median size of the level and the median time of its completability check), and
 // the fixed step of the largest of them played in the real generator scene, asked for from home
-// through the load protocol, the host's player running back and forth through it.
+// through the load protocol, the host's player running back and forth through it: first with every
+// enemy and hazard kept awake (the optimisation's range covering the whole level), then with the
+// optimisation's own range, once the far ones have had time to fall asleep.
 //
 //     build/bin/bench_generator [seeds=100] [steps=600]
 
@@ -15,6 +17,8 @@
 #include "engine/net/NetworkClient.hpp"
 #include "game/generator/GeneratedLevel.hpp"
 #include "game/generator/LevelCheck.hpp"
+#include "game/generator/scene/OptimizationCore.hpp"
+#include "game/generator/scene/OptimizationHandler.hpp"
 #include "game/core/singletons/Scenes.hpp"
 #include "game/network/LoadMessages.hpp"
 #include "game/network/ServerRequest.hpp"
@@ -32,6 +36,10 @@ constexpr int WARM_UP_STEPS = 150;
 constexpr int HALF_LAP = 240;
 // No load from the loader to home, or from the request to the level's start, takes this long.
 constexpr int MAX_LOAD_FRAMES = 600;
+// An optimisation range no generated level reaches across.
+constexpr float WHOLE_LEVEL_RANGE = 1.0e6f;
+// Steps that outlast a handler's delay, so every far object is asleep before the timing.
+constexpr int FALL_ASLEEP_STEPS = 300;
 
 struct Largest {
     int complexity = 1;
@@ -74,10 +82,25 @@ Largest TimeGeneration(const GeneratorContent& content, int seeds) {
     return largest;
 }
 
+int AwakeHandlers(const OptimizationCore& core) {
+    int awake = 0;
+    for (const engine::Ref<OptimizationHandler>& handler : core.handlers()) {
+        awake += handler.get() != nullptr && handler->gameObject().activeSelf() ? 1 : 0;
+    }
+    return awake;
+}
+
+void PrintTimes(const char* title, const bench::FixedStepTimes& times, int awake, int handlers) {
+    std::printf("%s (%d of %d enemies and hazards awake): median fixed step %.3f ms (physics %.3f ms, rest "
+                "of the frame %.3f ms)\n",
+                title, awake, handlers, bench::Median(times.Whole()), bench::Median(times.physics),
+                bench::Median(times.rest));
+}
+
 bool StepLevel(const Largest& largest, int steps) {
     engine::Engine engine({true, std::filesystem::temp_directory_path() / "zet-bench-generator"});
-    if (!bench::InstallGame(engine, bench::RunningBackAndForth(WARM_UP_STEPS + steps + 60, HALF_LAP), 1280,
-                            720)) {
+    const int frames = 2 * (WARM_UP_STEPS + steps) + FALL_ASLEEP_STEPS + 2 * MAX_LOAD_FRAMES;
+    if (!bench::InstallGame(engine, bench::RunningBackAndForth(frames, HALF_LAP), 1280, 720)) {
         return false;
     }
     if (!bench::StartOfflineHost()) {
@@ -99,14 +122,27 @@ bool StepLevel(const Largest& largest, int steps) {
     for (int step = 0; step < WARM_UP_STEPS; ++step) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }
-    if (!at(Scenes::GENERATOR) || engine::NetworkClient::Get().localPlayer() == nullptr) {
+    OptimizationCore* const core = OptimizationCore::SceneInstance();
+    if (!at(Scenes::GENERATOR) || engine::NetworkClient::Get().localPlayer() == nullptr || core == nullptr) {
         return false;
     }
-    const bench::FixedStepTimes times = bench::TimeFixedSteps(engine, steps);
+    const int handlers = static_cast<int>(core->handlers().size());
+    const float range = core->m_activeDistance;
+
+    core->m_activeDistance = WHOLE_LEVEL_RANGE;
+    bench::TimeFixedSteps(engine, WARM_UP_STEPS);
+    const int allAwake = AwakeHandlers(*core);
+    const bench::FixedStepTimes awake = bench::TimeFixedSteps(engine, steps);
+
+    core->m_activeDistance = range;
+    bench::TimeFixedSteps(engine, FALL_ASLEEP_STEPS);
+    const int nearAwake = AwakeHandlers(*core);
+    const bench::FixedStepTimes optimised = bench::TimeFixedSteps(engine, steps);
+
     std::printf("largest level: complexity %d seed %d, %d cells, fixed steps: %d\n", largest.complexity,
                 largest.seed, largest.cells, steps);
-    std::printf("median physics step: %.3f ms\n", bench::Median(times.physics));
-    std::printf("median rest of the frame (fixed updates, updates): %.3f ms\n", bench::Median(times.rest));
+    PrintTimes("every enemy awake", awake, allAwake, handlers);
+    PrintTimes("optimisation on", optimised, nearAwake, handlers);
     return true;
 }
 
