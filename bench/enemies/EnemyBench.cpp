@@ -10,6 +10,7 @@
 #include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
+#include "bench/support/WalledFloor.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
@@ -20,10 +21,7 @@
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkServer.hpp"
-#include "engine/net/NetworkStartPosition.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "game/core/utils/GameLayers.hpp"
 #include "game/enemies/EnemyTemplates.hpp"
 
 #include <nlohmann/json.hpp>
@@ -58,22 +56,6 @@ constexpr std::array<Kind, 8> KINDS = {{{FROG_TEMPLATE, 0.5f},
                                         {LASER_GATE_TEMPLATE, 0.5f},
                                         {LASER_TEMPLATE, 0.5f}}};
 
-void Wall(engine::Vector2 centre, engine::Vector2 size) {
-    engine::GameObject& wall = engine::GameObject::Create("Wall");
-    wall.setLayer(GROUND_LAYER);
-    wall.transform().setPosition(centre);
-    wall.AddComponent<engine::BoxCollider2D>().setSize(size);
-}
-
-void BuildFloor() {
-    Wall({FLOOR_WIDTH * 0.5f, -0.5f}, {FLOOR_WIDTH, 1.0f});
-    Wall({-0.5f, 10.0f}, {1.0f, 20.0f});
-    Wall({FLOOR_WIDTH + 0.5f, 10.0f}, {1.0f, 20.0f});
-    engine::GameObject& start = engine::GameObject::Create("Player Start");
-    start.transform().setPosition({2.5f, 0.7f});
-    start.AddComponent<engine::NetworkStartPosition>();
-}
-
 // The enemies, the kinds in turn along the floor, every other one facing left; false when one
 // cannot be made.
 bool PlaceEnemies() {
@@ -107,7 +89,7 @@ int main(int argc, char** argv) {
     if (!bench::InstallGame(engine, bench::RunningBackAndForth(frames, HALF_LAP), 1280, 720)) {
         return 1;
     }
-    BuildFloor();
+    bench::BuildWalledFloor(FLOOR_WIDTH);
     if (!bench::StartOfflineHost()) {
         return 1;
     }

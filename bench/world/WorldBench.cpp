@@ -10,15 +10,13 @@
 #include "bench/support/FixedStepTimes.hpp"
 #include "bench/support/GameRun.hpp"
 #include "bench/support/Timing.hpp"
+#include "bench/support/WalledFloor.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkServer.hpp"
-#include "engine/net/NetworkStartPosition.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
-#include "game/core/utils/GameLayers.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
 #include "game/world/WorldTemplates.hpp"
 
@@ -37,22 +35,6 @@ constexpr int HALF_LAP = 240;
 constexpr int WARM_UP_STEPS = 150;
 // Steps between two bombs going off.
 constexpr int BLAST_INTERVAL = 10;
-
-void Wall(engine::Vector2 centre, engine::Vector2 size) {
-    engine::GameObject& wall = engine::GameObject::Create("Wall");
-    wall.setLayer(GROUND_LAYER);
-    wall.transform().setPosition(centre);
-    wall.AddComponent<engine::BoxCollider2D>().setSize(size);
-}
-
-void BuildFloor() {
-    Wall({FLOOR_WIDTH * 0.5f, -0.5f}, {FLOOR_WIDTH, 1.0f});
-    Wall({-0.5f, 10.0f}, {1.0f, 20.0f});
-    Wall({FLOOR_WIDTH + 0.5f, 10.0f}, {1.0f, 20.0f});
-    engine::GameObject& start = engine::GameObject::Create("Player Start");
-    start.transform().setPosition({2.5f, 0.7f});
-    start.AddComponent<engine::NetworkStartPosition>();
-}
 
 // `count` objects of a template spread along the floor, stacked two high where they crowd; spawned.
 std::vector<engine::GameObject*> Place(std::string_view templateName, int count, float offset) {
@@ -80,7 +62,7 @@ int main(int argc, char** argv) {
     if (!bench::InstallGame(engine, bench::RunningBackAndForth(frames, HALF_LAP), 1280, 720)) {
         return 1;
     }
-    BuildFloor();
+    bench::BuildWalledFloor(FLOOR_WIDTH);
     if (!bench::StartOfflineHost()) {
         return 1;
     }

@@ -550,9 +550,9 @@ void BuildLaser(engine::GameObject& root) {
     loop.setPlayOnAwake(true);
 }
 
-// A glowing ball that flies until it touches something, hurting a player it touches; gone after
-// three seconds at the latest. Its trigger is on the enemy layer, so other enemies let it pass.
-void BuildBullet(engine::GameObject& root) {
+// What every shot is made of: a networked body on the enemy layer that gravity leaves alone, moved
+// by the server and followed by the clients.
+void AddShotBody(engine::GameObject& root) {
     NameGameLayers();
     root.setLayer(ENEMY_LAYER);
     root.AddComponent<engine::NetworkIdentity>();
@@ -560,6 +560,12 @@ void BuildBullet(engine::GameObject& root) {
     body.setGravityScale(0.0f);
     body.setInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
     root.AddComponent<ZetNetworkRigidbodyUnreliable2D>();
+}
+
+// A glowing ball that flies until it touches something, hurting a player it touches; gone after
+// three seconds at the latest. Its trigger is on the enemy layer, so other enemies let it pass.
+void BuildBullet(engine::GameObject& root) {
+    AddShotBody(root);
     auto& ball = root.AddComponent<engine::CircleCollider2D>();
     ball.setRadius(0.12f);
     ball.setIsTrigger(true);
@@ -575,13 +581,7 @@ void BuildBullet(engine::GameObject& root) {
 // A missile of the given flight: world units per second, steering gain in degrees per second and
 // seconds before it blows up by itself.
 void BuildMissile(engine::GameObject& root, float speed, float steering, float lifetime) {
-    NameGameLayers();
-    root.setLayer(ENEMY_LAYER);
-    root.AddComponent<engine::NetworkIdentity>();
-    auto& body = root.AddComponent<engine::Rigidbody2D>();
-    body.setGravityScale(0.0f);
-    body.setInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
-    root.AddComponent<ZetNetworkRigidbodyUnreliable2D>();
+    AddShotBody(root);
     AddPicture(root, "missile", {0.5f, 0.5f}, SHOT_SORTING_ORDER);
     auto& eye = root.AddComponent<CircleDetector>();
     eye.m_radius = 0.6f;

@@ -15,9 +15,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def menu_art():
     """The menus' generator, for the signs' round lines shared with them."""
-    spec = importlib.util.spec_from_file_location("menu_art", os.path.join(HERE, "..", "ui", "generate.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("menu_art", os.path.join(HERE, "..", "ui", "generate.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
