@@ -243,21 +243,36 @@ TEST_P(LevelRun, ReachesTheSummaryWithTheCoinsOfTheRun) {
     EXPECT_EQ(summary[0]["coins"], run.coins);
     EXPECT_EQ(summary[0]["deaths"], 0);
     EXPECT_EQ(Events("run", "level", "coin").size(), static_cast<std::size_t>(run.coins));
-    EXPECT_GE(Events("run", "level", "chest").size(), 1u) << "every level has a chest on the way";
+    const std::vector<json> chests = Events("run", "level", "chest");
+    ASSERT_EQ(chests.size(), 1u) << "every level has a chest on the way";
+    // The chest's window shows the reward it paid over a frozen level, and the level goes on once the
+    // run taps its continue button.
+    const std::vector<json> rewards = Events("run", "ui", "reward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]["frame"], chests[0]["frame"]);
+    EXPECT_EQ(rewards[0]["reward"], chests[0]["reward"]);
+    EXPECT_FALSE(rewards[0]["name"].get<std::string>().empty());
+    EXPECT_FALSE(rewards[0]["kind"].get<std::string>().empty());
+    std::vector<json> closed = Events("run", "ui", "hide");
+    std::erase_if(closed, [](const json& e) { return e["window"] != "ChestDialog"; });
+    ASSERT_EQ(closed.size(), 1u) << "the window was never closed";
+    EXPECT_GT(closed[0]["frame"], chests[0]["frame"]);
+    EXPECT_EQ(closed[0]["time"], chests[0]["time"]) << "game time stood still while the window was open";
+    EXPECT_GT(summary[0]["time"], chests[0]["time"]);
 }
 
 // A chest pays once per saved game: the same run again over the same saved game finds no chest, and
 // the saved coins grow by the coins alone.
 TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
     const std::string script = (fs::path(ZET_SOURCE_DIR) / "tests/game/levels/runs/level_01.json").string();
-    Play("first", "data", 700, {"--level", "0", "--input", script});
+    Play("first", "data", 730, {"--level", "0", "--input", script});
     ASSERT_EQ(Events("first", "level", "chest").size(), 1u);
     const auto savedCoins = [this] {
         std::ifstream saved(Path("data") / "data.bin");
         return json::parse(saved)["main"]["coins"].get<int>();
     };
     const int afterFirst = savedCoins();
-    Play("second", "data", 700, {"--level", "0", "--input", script});
+    Play("second", "data", 730, {"--level", "0", "--input", script});
     EXPECT_TRUE(Events("second", "level", "chest").empty());
     const std::vector<json> summary = Events("second", "level", "summary");
     ASSERT_EQ(summary.size(), 1u);
@@ -265,10 +280,10 @@ TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
-                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}, RecordedRun{"level_02", 1, 7, 1000},
-                                           RecordedRun{"level_03", 2, 6, 700}, RecordedRun{"level_04", 3, 8, 750},
-                                           RecordedRun{"level_05", 4, 5, 650}, RecordedRun{"level_06", 5, 4, 650},
-                                           RecordedRun{"level_07", 6, 6, 950}, RecordedRun{"level_08", 7, 8, 1450},
-                                           RecordedRun{"level_09", 8, 7, 750}, RecordedRun{"level_10", 9, 4, 650},
-                                           RecordedRun{"level_11", 10, 7, 600}, RecordedRun{"level_12", 11, 8, 950}),
+                         ::testing::Values(RecordedRun{"level_01", 0, 9, 730}, RecordedRun{"level_02", 1, 7, 1030},
+                                           RecordedRun{"level_03", 2, 6, 730}, RecordedRun{"level_04", 3, 8, 780},
+                                           RecordedRun{"level_05", 4, 5, 680}, RecordedRun{"level_06", 5, 4, 680},
+                                           RecordedRun{"level_07", 6, 6, 980}, RecordedRun{"level_08", 7, 8, 1480},
+                                           RecordedRun{"level_09", 8, 7, 780}, RecordedRun{"level_10", 9, 4, 680},
+                                           RecordedRun{"level_11", 10, 7, 630}, RecordedRun{"level_12", 11, 8, 980}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });
