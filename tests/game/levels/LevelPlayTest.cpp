@@ -1,7 +1,8 @@
 // The game executable played as a person plays it, from input scripts: the home screen, the level
-// list, level 1 with a pause on the way to the exit, the summary and "continue" into level 2, and a
-// restart that still has level 2 unlocked; then two processes on loopback entering level 1 together,
-// both reaching the summary, and the client going home alone when the host quits.
+// list, level 1 with a pause and the chest's window on the way to the exit, the summary and
+// "continue" into level 2, and a restart that still has level 2 unlocked; then two processes on
+// loopback entering level 1 together, both reaching the summary, and the client going home alone
+// when the host quits.
 
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
@@ -119,7 +120,7 @@ protected:
 };
 
 TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhichARestartKeepsUnlocked) {
-    Play("flow", "data", 770, {"--input", (SCRIPTS / "level_flow.json").string()});
+    Play("flow", "data", 800, {"--input", (SCRIPTS / "level_flow.json").string()});
     EXPECT_EQ(Scenes("flow"), (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Game"}));
 
     const std::vector<json> windows = Events("flow", "ui");
@@ -171,9 +172,11 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
 TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGoesHomeWhenTheHostQuits) {
     const std::string port = std::to_string(FreePort());
     // The client joins once the host plays; the host opens level 1 at 3 s, when the client has long
-    // joined, hops to the exit and quits at 16.4 s (later on a slow machine: its frames are paced,
-    // never hurried). The client could run on for a minute; it is stopped once it is back home.
-    auto host = StartZet("host", "host-data", 820,
+    // joined, hops to the exit and quits at 17 s (later on a slow machine: its frames are paced,
+    // never hurried). On the way only the host opens the chest's window, and taps its continue button
+    // when the window is up and twice more in case a slow start put the chest later; taps that meet no
+    // window do nothing. The client could run on for a minute; it is stopped once it is back home.
+    auto host = StartZet("host", "host-data", 850,
                          {"--paced", "--host", port, "--input", (SCRIPTS / "host_level.json").string()});
     ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client =
@@ -206,6 +209,8 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
     EXPECT_EQ(Events("host", "level", "coin").size(), static_cast<std::size_t>(hostCoins));
     EXPECT_EQ(Events("client", "level", "summary")[0]["coins"], 0);
     EXPECT_TRUE(Events("client", "level", "coin").empty());
+    EXPECT_EQ(Events("host", "ui", "reward").size(), 1u) << "the host's player opened the chest";
+    EXPECT_TRUE(Events("client", "ui", "reward").empty()) << "the chest only went on the client";
     const std::vector<json> removed = Events("client", "net", "destroyed");
     EXPECT_EQ(std::count_if(removed.begin(), removed.end(),
                             [](const json& e) { return e.value("side", "") == "client" && e.value("text", "") == "Coin"; }),
