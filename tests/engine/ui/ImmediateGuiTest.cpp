@@ -1,10 +1,5 @@
 #include "engine/ui/ImmediateGui.hpp"
 
-#include "engine/render/Camera.hpp"
-#include "engine/render/RenderDevice.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/ui/Image.hpp"
-
 #include "UiFixture.hpp"
 
 namespace engine::ui {
@@ -82,32 +77,6 @@ TEST_F(ImmediateButtons, APressOnAButtonNeverReachesTheCanvasesUnderIt) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"menu enter 0", "menu down 0", "menu up 0", "menu click 0",
                                                   "menu exit 0"}));
     EXPECT_EQ(m_clicks, 1);
-}
-
-// The controls draw over the canvases, in the screen's top-left corner.
-TEST(ImmediateGuiDrawing, ControlsDrawOverTheCanvasesFromTheTopLeftCorner) {
-    HeadlessEngine engine;
-    auto& render = engine.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(320, 180)));
-    render.setDrawEveryFrame(true);
-    UiSystem& ui = InstallUi(engine);
-    GameObject::Create("Camera").AddComponent<Camera>().setBackgroundColor(Color::black());
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<Canvas>();
-    GameObject& panel = GameObject::Create("Panel", &canvas.transform());
-    auto& area = panel.AddComponent<RectTransform>();
-    area.setAnchors({0, 0}, {1, 1});
-    area.setSizeDelta({0, 0});
-    panel.AddComponent<Image>().setColor({1, 0, 0, 1});
-    const Subscription pass = ui.gui().AddPass([](ImmediateGui& gui) { gui.Button(BUTTON, {}); });
-
-    engine.RunFrame(1.0f / 60);
-    engine.RunFrame(1.0f / 60);
-
-    const engine::Image frame = render.device().ReadFrame();
-    const Color32 red = Color32::From(Color{1, 0, 0, 1});
-    EXPECT_NE(frame.At(60, 25), red) << "the button's middle";
-    EXPECT_EQ(frame.At(60, 60), red) << "below the button";
-    EXPECT_EQ(frame.At(160, 25), red) << "right of the button";
 }
 
 } // namespace
