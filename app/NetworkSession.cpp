@@ -4,9 +4,9 @@
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Settings.hpp"
 #include "engine/net/NetworkNotification.hpp"
 #include "engine/net/NetworkSystem.hpp"
-#include "engine/core/Settings.hpp"
 #include "game/network/ZetNetworkDiscovery.hpp"
 #include "game/network/ZetNetworkManager.hpp"
 
@@ -17,6 +17,7 @@ bool NetworkSession::Start(const RunnerOptions& options) {
         engine::Settings::SetString(Network::ZetNetworkDiscovery::ADDRESS_SETTING, options.discoveryAddress);
     }
     m_manager = &Network::ZetNetworkManager::Create();
+    m_manager->m_showNetworkManagerHud = options.networkHud;
     if (!options.connectUri.empty()) {
         if (!m_manager->ZetStartClient(options.connectUri)) {
             engine::Log::Error("Cannot join " + options.connectUri);

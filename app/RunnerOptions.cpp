@@ -63,6 +63,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
     app.add_option("--discovery-address", options.discoveryAddress,
                    "Send searches for a host to this IPv4 address, or '*' to broadcast on every interface "
                    "(kept as the device's setting; local runs use 127.0.0.1)");
+    app.add_flag(
+        "--network-hud", options.networkHud,
+        "Show the debug overlay with raw Host, Client (joins port 7777 on this machine) and Offline buttons");
     app.add_option("--connect", options.connectUri, "Join a host, e.g. enet://127.0.0.1:7777")
         ->excludes(host)
         ->check(CLI::Validator(
@@ -75,10 +78,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(int argc, char** argv, int& exit
                    "Start at home and ask for this level (a level catalogue id) as the level list would");
     app.add_option("--generate", options.generate,
                    "Play a generated level of COMPLEXITY (1-10), with SEED or a new one: COMPLEXITY[:SEED]");
-    app.add_option("--check-level", options.checkLevel,
-                   "Check that levels can be played from start to exit and print one JSON line "
-                   "{\"passed\", \"total\", \"failing\"}, then exit: level:ID (a level catalogue id), map:FILE or "
-                   "generate:COMPLEXITY (with --seeds)");
+    app.add_option(
+        "--check-level", options.checkLevel,
+        "Check that levels can be played from start to exit and print one JSON line "
+        "{\"passed\", \"total\", \"failing\"}, then exit: level:ID (a level catalogue id), map:FILE or "
+        "generate:COMPLEXITY (with --seeds)");
     app.add_option("--route", options.route,
                    "With --check-level of one seed: write the route to the exit as an input script (play it "
                    "with --generate COMPLEXITY:SEED --delta 0.02 --input FILE)");

@@ -29,6 +29,7 @@ struct RunnerOptions {
     std::string connectUri;
     // Where this device's searches for a host go, stored as the device's setting; empty keeps it.
     std::string discoveryAddress;
+    bool networkHud = false; // show the debug overlay with the raw Host, Client and Offline buttons
     std::optional<int> level; // a level catalogue id: asked for from the home screen
     std::string layout;     // COMPLEXITY:SEED: print that generated level's chunk layout and exit
     std::string generate;   // COMPLEXITY[:SEED]: play that generated level

@@ -69,13 +69,14 @@ bool EventSystem::PointerOverUI(int pointerId) const {
 }
 
 void EventSystem::Process(const std::vector<Touch>& touches, const MouseInput& mouse,
-                          const std::vector<Graphic*>& graphics) {
+                          const std::vector<Graphic*>& graphics, const OverlayHold& overlayHolds) {
     std::erase_if(m_pointers, [](const auto& entry) { return entry.second.ended; });
     std::set<int> fingers;
     for (const Touch& touch : touches) {
         fingers.insert(touch.fingerId);
         const bool ends = touch.phase == TouchPhase::Ended;
-        Step(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, ends, ends, graphics);
+        Step(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, ends, ends, graphics,
+             overlayHolds);
     }
     std::vector<int> vanished;
     for (const auto& [id, pointer] : m_pointers) {
@@ -86,11 +87,11 @@ void EventSystem::Process(const std::vector<Touch>& touches, const MouseInput& m
     for (const int id : vanished) {
         Drop(id);
     }
-    ProcessMouse(mouse, !touches.empty(), graphics);
+    ProcessMouse(mouse, !touches.empty(), graphics, overlayHolds);
 }
 
-void EventSystem::ProcessMouse(const MouseInput& mouse, bool touching,
-                               const std::vector<Graphic*>& graphics) {
+void EventSystem::ProcessMouse(const MouseInput& mouse, bool touching, const std::vector<Graphic*>& graphics,
+                               const OverlayHold& overlayHolds) {
     if (touching) {
         m_mouseIsFingerCopy = true;
         m_mouseAtLastTouch = mouse.position;
@@ -103,11 +104,11 @@ void EventSystem::ProcessMouse(const MouseInput& mouse, bool touching,
         return;
     }
     m_mouseIsFingerCopy = false;
-    Step(MOUSE_POINTER_ID, mouse.position, mouse.pressed, mouse.released, false, graphics);
+    Step(MOUSE_POINTER_ID, mouse.position, mouse.pressed, mouse.released, false, graphics, overlayHolds);
 }
 
 void EventSystem::Step(int id, Vector2 position, bool pressed, bool released, bool ends,
-                       const std::vector<Graphic*>& graphics) {
+                       const std::vector<Graphic*>& graphics, const OverlayHold& overlayHolds) {
     const auto [entry, added] = m_pointers.try_emplace(id);
     Pointer& pointer = entry->second;
     const Vector2 delta = added ? Vector2::zero() : position - pointer.position;
@@ -116,7 +117,7 @@ void EventSystem::Step(int id, Vector2 position, bool pressed, bool released, bo
         pointer.downOnUi = false;
         pointer.pressPosition = position;
     }
-    const Hit hit = Raycast(position, graphics);
+    const Hit hit = overlayHolds(id) ? Hit{true, {}} : Raycast(position, graphics);
     pointer.overUi = hit.overUi;
     Hover(id, pointer, hit.handler);
 

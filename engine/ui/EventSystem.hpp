@@ -17,6 +17,7 @@
 #include "engine/input/Touch.hpp"
 #include "engine/ui/PointerHandler.hpp"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -40,9 +41,13 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // One frame: `graphics` are the candidates for hits, top-most first.
+    // Says whether a pointer is held by an overlay drawn above every canvas (the immediate GUI).
+    using OverlayHold = std::function<bool(int pointerId)>;
+
+    // One frame: `graphics` are the candidates for hits, top-most first. A pointer the overlay holds
+    // is over the UI but hits none of them.
     void Process(const std::vector<Touch>& touches, const MouseInput& mouse,
-                 const std::vector<Graphic*>& graphics);
+                 const std::vector<Graphic*>& graphics, const OverlayHold& overlayHolds);
 
     // Whether the pointer is over a graphic that catches pointers, or went down on one and has not
     // lifted before this frame.
@@ -69,10 +74,11 @@ private:
     };
 
     void Step(int id, Vector2 position, bool pressed, bool released, bool ends,
-              const std::vector<Graphic*>& graphics);
+              const std::vector<Graphic*>& graphics, const OverlayHold& overlayHolds);
     // Passes a press that has become a drag to a scrolling handler above the pressed one.
     void HandOverDrag(int id, Pointer& pointer);
-    void ProcessMouse(const MouseInput& mouse, bool touching, const std::vector<Graphic*>& graphics);
+    void ProcessMouse(const MouseInput& mouse, bool touching, const std::vector<Graphic*>& graphics,
+                      const OverlayHold& overlayHolds);
     // Lifts a pointer that went away without lifting, and forgets it.
     void Drop(int id);
     void Hover(int id, Pointer& pointer, const Ref<Component>& handler);

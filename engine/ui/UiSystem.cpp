@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectMask.hpp"
@@ -14,15 +15,33 @@
 namespace engine::ui {
 
 void UiSystem::BeginFrame() {
+    const std::vector<Touch>& touches = Input::touches();
+    const EventSystem::MouseInput mouse{Input::mousePosition(), Input::GetMouseButton(0),
+                                        Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)};
+    RunImmediatePasses(touches, mouse);
+
     m_graphics.clear();
     for (Canvas* canvas : Canvas::InDrawingOrder()) {
         canvas->UpdateLayout();
         canvas->CollectGraphics(m_graphics);
     }
     std::ranges::reverse(m_graphics); // top-most first
-    const EventSystem::MouseInput mouse{Input::mousePosition(), Input::GetMouseButton(0),
-                                        Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)};
-    m_events.Process(Input::touches(), mouse, m_graphics);
+    // What went down on the immediate GUI's controls is theirs alone.
+    m_events.Process(touches, mouse, m_graphics, [this](int pointerId) { return m_gui.Claims(pointerId); });
+}
+
+void UiSystem::RunImmediatePasses(const std::vector<Touch>& touches, const EventSystem::MouseInput& mouse) {
+    m_guiPointers.clear();
+    for (const Touch& touch : touches) {
+        m_guiPointers.push_back({touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
+                                 touch.phase == TouchPhase::Ended});
+    }
+    // While a finger is down the mouse is only its copy.
+    if (touches.empty()) {
+        m_guiPointers.push_back(
+            {EventSystem::MOUSE_POINTER_ID, mouse.position, mouse.pressed, mouse.released});
+    }
+    m_gui.RunPasses(m_guiPointers, static_cast<float>(Screen::height()));
 }
 
 void UiSystem::DrawScreenPass(RenderDevice& device) {
@@ -54,7 +73,13 @@ void UiSystem::DrawScreenPass(RenderDevice& device) {
     }
     // Screen pixels have y up; the device's target pixels have it down.
     const float height = static_cast<float>(device.height());
-    device.Draw(m_drawList, Affine2D{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height});
+    const Affine2D screenToTarget{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height};
+    device.Draw(m_drawList, screenToTarget);
+    if (!m_gui.empty()) {
+        m_guiDrawList.Clear();
+        m_gui.Draw(m_guiDrawList);
+        device.Draw(m_guiDrawList, screenToTarget);
+    }
 }
 
 void UiSystem::DrawOver(RenderSystem& render) {

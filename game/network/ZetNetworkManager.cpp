@@ -6,6 +6,7 @@
 #include "game/network/LoadMessages.hpp"
 #include "game/network/ZetNetworkContext.hpp"
 #include "game/network/ZetNetworkDiscovery.hpp"
+#include "game/network/ZetNetworkManagerHud.hpp"
 
 #include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
@@ -54,12 +55,19 @@ ZetNetworkManager& ZetNetworkManager::Create() {
     engine::DontDestroyOnLoad(object);
     auto& manager = object.AddComponent<ZetNetworkManager>();
     object.AddComponent<ZetNetworkDiscovery>();
+    auto& hud = object.AddComponent<ZetNetworkManagerHud>();
+    hud.m_zetNetworkManager = manager;
+    manager.m_zetNetworkManagerHud = hud;
     manager.m_zetNetworkContextTemplate = std::string(ZetNetworkContext::TEMPLATE_NAME);
     manager.m_playerTemplate = ::Context::PlayerPfb();
     return manager;
 }
 
 void ZetNetworkManager::Start() {
+    if (ZetNetworkManagerHud* hud = m_zetNetworkManagerHud.get();
+        hud != nullptr && !m_showNetworkManagerHud) {
+        hud->setEnabled(false);
+    }
     // A run told to host or to join has already started; everybody else plays alone.
     if (!isNetworkActive()) {
         ZetStartOffline();

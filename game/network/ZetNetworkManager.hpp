@@ -28,6 +28,7 @@
 namespace Network {
 
 class ZetNetworkContext;
+class ZetNetworkManagerHud;
 
 class ZetNetworkManager : public engine::NetworkManager {
 public:
@@ -42,6 +43,10 @@ public:
 
     // Setting: the object template of the network context.
     std::string m_zetNetworkContextTemplate;
+    // Settings: the debug overlay with raw start buttons, switched off when the manager starts unless
+    // it is to be shown.
+    engine::Ref<ZetNetworkManagerHud> m_zetNetworkManagerHud;
+    bool m_showNetworkManagerHud = false;
 
     // Raised on a client when the server says the game starts.
     engine::Event<> OnGameReady;

@@ -1,11 +1,13 @@
-// The game executable's network options: ports and addresses it refuses before it starts, and a join
-// that never gets in, which ends the run with a line that says why.
+// The game executable's network options: ports and addresses it refuses before it starts, a join
+// that never gets in, which ends the run with a line that says why, and the debug overlay's raw
+// start buttons.
 
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -62,4 +64,51 @@ TEST(NetworkOptions, AJoinNobodyAnswersEndsTheRunWithALineSayingSoAndFails) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("no answer from the host"), std::string::npos) << run.output;
     EXPECT_LT(run.seconds, 6.0) << "given up on after the join's time-out, not at the end of the run";
+}
+
+// The overlay's buttons, tapped as a finger would: "Offline" drops the game hosted on the port, "Host"
+// hosts on it again. Without --network-hud the same taps land on the home screen and change nothing.
+TEST(NetworkOptions, TheDebugOverlaysButtonsStopAndStartTheHost) {
+    const TestFolder folder;
+    {
+        std::ofstream script(folder / "taps.json");
+        // The buttons' middles on a 1280x720 screen, y up: Offline at (60, 615), Host at (60, 695).
+        script << R"({"events": [
+            {"frame": 30, "touch": {"id": 0, "x": 60, "y": 615, "phase": "began"}},
+            {"frame": 32, "touch": {"id": 0, "x": 60, "y": 615, "phase": "ended"}},
+            {"frame": 60, "touch": {"id": 0, "x": 60, "y": 695, "phase": "began"}},
+            {"frame": 62, "touch": {"id": 0, "x": 60, "y": 695, "phase": "ended"}}
+        ]})";
+    }
+    const std::string port = std::to_string(FreePort());
+    const auto serverStarts = [&folder, &port](const std::string& run, std::vector<std::string> more) {
+        std::vector<std::string> arguments = {ChildProcess::BuiltProgram("zet"),
+                                              "--headless",
+                                              "--frames",
+                                              "90",
+                                              "--host",
+                                              port,
+                                              "--discovery-address",
+                                              "127.0.0.1",
+                                              "--input",
+                                              (folder / "taps.json").string(),
+                                              "--data-dir",
+                                              (folder / "data").string(),
+                                              "--events",
+                                              (folder / (run + ".jsonl")).string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        ChildProcess zet(arguments, folder / (run + ".txt"));
+        EXPECT_EQ(zet.Wait(), 0) << std::ifstream(folder / (run + ".txt")).rdbuf();
+        std::vector<std::string> starts;
+        std::ifstream in(folder / (run + ".jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json record = nlohmann::json::parse(line);
+            if (record.value("event", "") == "server_started") {
+                starts.push_back(record.value("text", ""));
+            }
+        }
+        return starts;
+    };
+    EXPECT_EQ(serverStarts("overlay", {"--network-hud"}), (std::vector<std::string>{port, "offline", port}));
+    EXPECT_EQ(serverStarts("plain", {}), std::vector<std::string>{port});
 }
