@@ -39,7 +39,8 @@ ChestDialog& ChestDialog::Build(engine::Transform& parent) {
 void ChestDialog::Show(const RewardItemData& reward) {
     const std::string type = UiFactory::Localized(Context::RewardViewData().GetTypeKey(reward.m_rewardType));
     const std::string name = UiFactory::Localized(reward.m_nameKey);
-    engine::EventRecorder::Record("ui", {{"event", "reward"}, {"reward", reward.m_id}, {"kind", type}, {"name", name}});
+    engine::EventRecorder::Record("ui",
+                                  {{"event", "reward"}, {"reward", reward.m_id}, {"kind", type}, {"name", name}});
     if (engine::ui::Text* typeText = m_typeText.get()) {
         typeText->setText(type);
     }
