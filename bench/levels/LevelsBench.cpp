@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         !bench::StartOfflineHost()) {
         return 1;
     }
+    const engine::Subscription continueAfterChests = bench::ContinueAfterEveryChest();
     engine.scenes().LoadScene("SceneLoader");
     const auto atHome = [&engine] { return engine.scenes().activeScene().name() == "Home"; };
     if (!RunUntil(engine, atHome)) {

@@ -10,6 +10,8 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/network/ZetNetworkManager.hpp"
+#include "game/ui/dialogs/ChestDialog.hpp"
+#include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/scenes/GameContent.hpp"
 
 #include <cstdio>
@@ -59,6 +61,15 @@ bool StartOfflineHost() {
     manager.m_bindAddress = "127.0.0.1";
     manager.m_port = 0;
     return manager.ZetStartOffline();
+}
+
+engine::Subscription ContinueAfterEveryChest() {
+    const DialogSystem* const system = DialogSystem::Instance();
+    ChestDialog* const window = system != nullptr ? system->GetDialog<ChestDialog>() : nullptr;
+    if (window == nullptr) {
+        return {};
+    }
+    return window->OnShown.Add([window] { window->OnResumeClicked(); });
 }
 
 } // namespace bench

@@ -3,6 +3,8 @@
 // drawing in SDL's software renderer), input that runs a player back and forth, and the offline host
 // that makes the player.
 
+#include "engine/core/Subscription.hpp"
+
 #include <memory>
 #include <string>
 
@@ -24,5 +26,9 @@ bool InstallGame(engine::Engine& engine, const std::string& script, int width, i
 // The game's network manager playing alone, as a run without --host does: a host that takes only its
 // own client and makes its player in every scene.
 bool StartOfflineHost();
+
+// Taps the chest window's continue button as soon as the window has opened, as a player does, so a
+// run that opens a chest plays on instead of standing frozen; for as long as the subscription is kept.
+engine::Subscription ContinueAfterEveryChest();
 
 } // namespace bench

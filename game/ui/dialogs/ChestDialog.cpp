@@ -5,10 +5,13 @@
 #include "game/ui/dialogs/GamePause.hpp"
 #include "game/ui/dialogs/UiFactory.hpp"
 
+#include "engine/core/EventRecorder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+
+#include <string>
 
 namespace {
 
@@ -34,11 +37,15 @@ ChestDialog& ChestDialog::Build(engine::Transform& parent) {
 }
 
 void ChestDialog::Show(const RewardItemData& reward) {
-    if (engine::ui::Text* type = m_typeText.get()) {
-        type->setText(UiFactory::Localized(Context::RewardViewData().GetTypeKey(reward.m_rewardType)));
+    const std::string type = UiFactory::Localized(Context::RewardViewData().GetTypeKey(reward.m_rewardType));
+    const std::string name = UiFactory::Localized(reward.m_nameKey);
+    engine::EventRecorder::Record("ui",
+                                  {{"event", "reward"}, {"reward", reward.m_id}, {"kind", type}, {"name", name}});
+    if (engine::ui::Text* typeText = m_typeText.get()) {
+        typeText->setText(type);
     }
-    if (engine::ui::Text* name = m_nameText.get()) {
-        name->setText(UiFactory::Localized(reward.m_nameKey));
+    if (engine::ui::Text* nameText = m_nameText.get()) {
+        nameText->setText(name);
     }
     if (engine::ui::Image* icon = m_container.get()) {
         icon->setSprite(engine::Sprite::Load(reward.m_rewardType == RewardType::Coin ? COIN_ICON : SKIN_ICON));

@@ -1,6 +1,7 @@
 #pragma once
 // Shows what a chest (or a watched advert) paid: the picture of its kind (coins or a skin part), the
-// kind and the reward's name. The game stands still while it is open.
+// kind and the reward's name, also written to the run's event record ("ui" "reward"). The game stands
+// still while it is open; its continue button closes it and lets the game go on.
 
 #include "game/ui/dialogs/Dialog.hpp"
 

@@ -1,11 +1,11 @@
 #include "game/world/collectibles/Chest.hpp"
 
 #include "game/core/data/Context.hpp"
-#include "game/core/localization/LocalizationManager.hpp"
 #include "game/core/utils/GameLayers.hpp"
 #include "game/core/utils/ZetDebug.hpp"
 #include "game/effects/EffectCopy.hpp"
-#include "game/ui/dialogs/Toast.hpp"
+#include "game/ui/dialogs/ChestDialog.hpp"
+#include "game/ui/dialogs/DialogSystem.hpp"
 #include "game/world/collectibles/IdleMotion.hpp"
 #include "game/world/mechanisms/LevelEvents.hpp"
 #include "game/world/mechanisms/MechanismParts.hpp"
@@ -78,6 +78,9 @@ void Chest::Start() {
         gameObject().SetActive(false);
         return;
     }
+    if (const DialogSystem* system = DialogSystem::Instance()) {
+        m_chestDialog = system->GetDialog<ChestDialog>();
+    }
     if (m_content) {
         IdleMotion::Start(*m_content, CHEST_REST_SCALE, CHEST_SQUASHED_SCALE);
     }
@@ -137,20 +140,15 @@ void Chest::OnTriggerEnter2D(engine::Collider2D& other) {
                              {"reward", reward.m_id},
                              {"coin", reward.m_rewardType == RewardType::Coin},
                              {"amount", reward.m_amount}});
-        ShowReward(reward);
+        if (ChestDialog* window = m_chestDialog.get()) {
+            window->Show(reward);
+        }
         if (m_openParticle) {
             EffectCopy::Instantiate(*m_openParticle, transform().position());
         }
     }
     gameObject().SetActive(false);
     engine::Destroy(gameObject());
-}
-
-void Chest::ShowReward(const RewardItemData& reward) const {
-    if (const LocalizationManager* localization = LocalizationManager::Instance()) {
-        Toast::Show(localization->GetTextByKey("ui.dialog.chest.title") + " " +
-                    localization->GetTextByKey(reward.m_nameKey));
-    }
 }
 
 void Chest::Describe(nlohmann::json& out) const {

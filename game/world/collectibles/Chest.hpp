@@ -1,7 +1,8 @@
 #pragma once
 // A reward chest, local to each device: the first time this device's own player touches it, it is
 // recorded as opened in the saved game, pays one reward row drawn from those the player does not own
-// yet (coins, or a skin part), saves, shows what it paid, bursts open with a fanfare and is gone. A
+// yet (coins, or a skin part), saves, opens the chest window on what it paid (the game stands still
+// until the player goes on), bursts open with a fanfare and is gone. A
 // chest already opened in the saved game is never shown again, also after a restart. Another
 // player's touch only removes it on this device.
 //
@@ -23,6 +24,8 @@ class Collider2D;
 class GameObject;
 class Transform;
 } // namespace engine
+
+class ChestDialog;
 
 class Chest final : public engine::Component {
 public:
@@ -54,5 +57,7 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
-    void ShowReward(const RewardItemData& reward) const;
+    // The window that shows what the chest paid, found when the chest starts; none where the game's
+    // windows are not made (a bare test scene), and then the reward is paid without a window.
+    engine::Ref<ChestDialog> m_chestDialog;
 };

@@ -1,7 +1,8 @@
 // The game executable played as a person plays it, from input scripts: the home screen, the level
-// list, level 1 with a pause on the way to the exit, the summary and "continue" into level 2, and a
-// restart that still has level 2 unlocked; then two processes on loopback entering level 1 together,
-// both reaching the summary, and the client going home alone when the host quits.
+// list, level 1 with a pause and the chest's window on the way to the exit, the summary and
+// "continue" into level 2, and a restart that still has level 2 unlocked; then two processes on
+// loopback entering level 1 together, both reaching the summary, and the client going home alone
+// when the host quits.
 
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/FreePort.hpp"
@@ -119,7 +120,7 @@ protected:
 };
 
 TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhichARestartKeepsUnlocked) {
-    Play("flow", "data", 770, {"--input", (SCRIPTS / "level_flow.json").string()});
+    Play("flow", "data", 800, {"--input", (SCRIPTS / "level_flow.json").string()});
     EXPECT_EQ(Scenes("flow"), (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Game"}));
 
     const std::vector<json> windows = Events("flow", "ui");
@@ -171,9 +172,11 @@ TEST_F(LevelPlay, LevelOneFromTheLevelListWithAPauseThenTheSummaryAndLevelTwoWhi
 TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGoesHomeWhenTheHostQuits) {
     const std::string port = std::to_string(FreePort());
     // The client joins once the host plays; the host opens level 1 at 3 s, when the client has long
-    // joined, hops to the exit and quits at 16.4 s (later on a slow machine: its frames are paced,
-    // never hurried). The client could run on for a minute; it is stopped once it is back home.
-    auto host = StartZet("host", "host-data", 820,
+    // joined, hops to the exit and quits at 17 s (later on a slow machine: its frames are paced,
+    // never hurried). On the way only the host opens the chest's window, and taps its continue button
+    // when the window is up and twice more in case a slow start put the chest later; taps that meet no
+    // window do nothing. The client could run on for a minute; it is stopped once it is back home.
+    auto host = StartZet("host", "host-data", 850,
                          {"--paced", "--host", port, "--input", (SCRIPTS / "host_level.json").string()});
     ASSERT_TRUE(WaitUntilHosting(Path("host.jsonl"))) << "the host never started its server";
     auto client =
@@ -206,6 +209,8 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
     EXPECT_EQ(Events("host", "level", "coin").size(), static_cast<std::size_t>(hostCoins));
     EXPECT_EQ(Events("client", "level", "summary")[0]["coins"], 0);
     EXPECT_TRUE(Events("client", "level", "coin").empty());
+    EXPECT_EQ(Events("host", "ui", "reward").size(), 1u) << "the host's player opened the chest";
+    EXPECT_TRUE(Events("client", "ui", "reward").empty()) << "the chest only went on the client";
     const std::vector<json> removed = Events("client", "net", "destroyed");
     EXPECT_EQ(std::count_if(removed.begin(), removed.end(),
                             [](const json& e) { return e.value("side", "") == "client" && e.value("text", "") == "Coin"; }),
@@ -243,21 +248,36 @@ TEST_P(LevelRun, ReachesTheSummaryWithTheCoinsOfTheRun) {
     EXPECT_EQ(summary[0]["coins"], run.coins);
     EXPECT_EQ(summary[0]["deaths"], 0);
     EXPECT_EQ(Events("run", "level", "coin").size(), static_cast<std::size_t>(run.coins));
-    EXPECT_GE(Events("run", "level", "chest").size(), 1u) << "every level has a chest on the way";
+    const std::vector<json> chests = Events("run", "level", "chest");
+    ASSERT_EQ(chests.size(), 1u) << "every level has a chest on the way";
+    // The chest's window shows the reward it paid over a frozen level, and the level goes on once the
+    // run taps its continue button.
+    const std::vector<json> rewards = Events("run", "ui", "reward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]["frame"], chests[0]["frame"]);
+    EXPECT_EQ(rewards[0]["reward"], chests[0]["reward"]);
+    EXPECT_FALSE(rewards[0]["name"].get<std::string>().empty());
+    EXPECT_FALSE(rewards[0]["kind"].get<std::string>().empty());
+    std::vector<json> closed = Events("run", "ui", "hide");
+    std::erase_if(closed, [](const json& e) { return e["window"] != "ChestDialog"; });
+    ASSERT_EQ(closed.size(), 1u) << "the window was never closed";
+    EXPECT_GT(closed[0]["frame"], chests[0]["frame"]);
+    EXPECT_EQ(closed[0]["time"], chests[0]["time"]) << "game time stood still while the window was open";
+    EXPECT_GT(summary[0]["time"], chests[0]["time"]);
 }
 
 // A chest pays once per saved game: the same run again over the same saved game finds no chest, and
 // the saved coins grow by the coins alone.
 TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
     const std::string script = (fs::path(ZET_SOURCE_DIR) / "tests/game/levels/runs/level_01.json").string();
-    Play("first", "data", 700, {"--level", "0", "--input", script});
+    Play("first", "data", 730, {"--level", "0", "--input", script});
     ASSERT_EQ(Events("first", "level", "chest").size(), 1u);
     const auto savedCoins = [this] {
         std::ifstream saved(Path("data") / "data.bin");
         return json::parse(saved)["main"]["coins"].get<int>();
     };
     const int afterFirst = savedCoins();
-    Play("second", "data", 700, {"--level", "0", "--input", script});
+    Play("second", "data", 730, {"--level", "0", "--input", script});
     EXPECT_TRUE(Events("second", "level", "chest").empty());
     const std::vector<json> summary = Events("second", "level", "summary");
     ASSERT_EQ(summary.size(), 1u);
@@ -265,10 +285,10 @@ TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
-                         ::testing::Values(RecordedRun{"level_01", 0, 9, 700}, RecordedRun{"level_02", 1, 7, 1000},
-                                           RecordedRun{"level_03", 2, 6, 700}, RecordedRun{"level_04", 3, 8, 750},
-                                           RecordedRun{"level_05", 4, 5, 650}, RecordedRun{"level_06", 5, 4, 650},
-                                           RecordedRun{"level_07", 6, 6, 950}, RecordedRun{"level_08", 7, 8, 1450},
-                                           RecordedRun{"level_09", 8, 7, 750}, RecordedRun{"level_10", 9, 4, 650},
-                                           RecordedRun{"level_11", 10, 7, 600}, RecordedRun{"level_12", 11, 8, 950}),
+                         ::testing::Values(RecordedRun{"level_01", 0, 9, 730}, RecordedRun{"level_02", 1, 7, 1030},
+                                           RecordedRun{"level_03", 2, 6, 730}, RecordedRun{"level_04", 3, 8, 780},
+                                           RecordedRun{"level_05", 4, 5, 680}, RecordedRun{"level_06", 5, 4, 680},
+                                           RecordedRun{"level_07", 6, 6, 980}, RecordedRun{"level_08", 7, 8, 1480},
+                                           RecordedRun{"level_09", 8, 7, 780}, RecordedRun{"level_10", 9, 4, 680},
+                                           RecordedRun{"level_11", 10, 7, 630}, RecordedRun{"level_12", 11, 8, 980}),
                          [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });
