@@ -21,7 +21,8 @@ public:
     engine::Ref<engine::ui::Text> m_typeText;
     engine::Ref<engine::ui::Text> m_nameText;
 
-    // The picture of each kind of reward: coins, or a part of a skin.
+    // The picture of each kind of reward (coins, or a part of a skin), for a reward row without a
+    // picture of its own.
     static constexpr const char* COIN_ICON = "ui/icon_coin";
     static constexpr const char* SKIN_ICON = "ui/icon_skins";
 

@@ -4,12 +4,12 @@
 #include "tests/support/TestFolder.hpp"
 
 #include "game/core/audio/AudioManager.hpp"
+#include "game/core/bus/Mail.hpp"
 #include "game/core/bus/Messenger.hpp"
 #include "game/core/data/Context.hpp"
 #include "game/core/data/ContextStartup.hpp"
-#include "game/network/LoadMessages.hpp"
-#include "game/core/bus/Mail.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
+#include "game/network/LoadMessages.hpp"
 #include "game/ui/dialogs/ButtonQuit.hpp"
 #include "game/ui/dialogs/ChestDialog.hpp"
 #include "game/ui/dialogs/DialogSystem.hpp"
@@ -31,6 +31,7 @@
 #include "engine/net/ConnectionToClient.hpp"
 #include "engine/net/NetworkManager.hpp"
 #include "engine/net/NetworkServer.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -87,7 +88,9 @@ protected:
                 m_requests.push_back("level " + std::to_string(m.LevelId));
             });
         server.RegisterHandler<LoadGeneratorLevelMessage>(
-            [this](engine::ConnectionToClient&, const LoadGeneratorLevelMessage& m) { m_generated.push_back(m); });
+            [this](engine::ConnectionToClient&, const LoadGeneratorLevelMessage& m) {
+                m_generated.push_back(m);
+            });
         server.RegisterHandler<ReturnHomeMessage>(
             [this](engine::ConnectionToClient&, const ReturnHomeMessage&) { m_requests.push_back("home"); });
         Frames(3);
@@ -224,7 +227,8 @@ TEST_F(WindowRequests, SettingsShowTheSavedValuesApplyEachChangeAtOnceAndAreSave
     settings.Hide();
     Frames(10);
     // What a restart reads back.
-    const Data reread = Data::FromJson(nlohmann::json::parse(std::ifstream(m_folder.path() / "data.bin")), "data.bin");
+    const Data reread =
+        Data::FromJson(nlohmann::json::parse(std::ifstream(m_folder.path() / "data.bin")), "data.bin");
     EXPECT_EQ(reread.Settings(), now);
 }
 
@@ -280,6 +284,19 @@ TEST_F(WindowRequests, HelpAndChestStopTheGameWhileOpenAndTheirButtonsStartItAga
         EXPECT_FALSE(help.IsActive());
     }
     EXPECT_EQ(Context::Data().Main().m_coins, balance) << "no advert, no reward";
+}
+
+// Every reward the chest window can show has a picture of its own: the coins, or the skin part
+// dressed on the character.
+TEST_F(WindowRequests, TheChestWindowShowsEveryRewardsOwnPicture) {
+    ChestDialog& chest = Window<ChestDialog>();
+    for (const RewardItemData& reward : Context::RewardViewData().m_items) {
+        chest.Show(reward);
+        const engine::Sprite* picture = chest.m_container->sprite().get();
+        ASSERT_NE(picture, nullptr) << reward.m_id;
+        EXPECT_EQ(picture->name(), reward.m_icon) << reward.m_id;
+        chest.OnResumeClicked();
+    }
 }
 
 TEST_F(WindowRequests, TheQuitButtonClosesEveryWindowAndAsksBeforeQuitting) {
