@@ -18,7 +18,6 @@
 #include "engine/core/Resources.hpp"
 #include "engine/core/Subscription.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkIdentity.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -90,13 +89,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     bench::BuildWalledFloor(FLOOR_WIDTH);
-    if (!bench::StartOfflineHost()) {
+    if (!bench::StartOfflineHostWithPlayer(engine)) {
         return 1;
     }
-    for (int frame = 0; frame < 20 && !engine::NetworkClient::Get().isReady(); ++frame) {
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-    }
-    engine::NetworkClient::Get().AddPlayer();
     bench::TimeFixedSteps(engine, WARM_UP_STEPS);
     const bench::FixedStepTimes alone = bench::TimeFixedSteps(engine, steps);
 

@@ -104,13 +104,9 @@ bool AddPlayers(engine::Engine& engine) {
     engine::GameObject& start = engine::GameObject::Create("Player Start");
     start.transform().setPosition(START);
     start.AddComponent<engine::NetworkStartPosition>();
-    if (!bench::StartOfflineHost()) {
+    if (!bench::StartOfflineHostWithPlayer(engine)) {
         return false;
     }
-    for (int frame = 0; frame < 20 && !engine::NetworkClient::Get().isReady(); ++frame) {
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-    }
-    engine::NetworkClient::Get().AddPlayer();
     for (int frame = 0; frame < 20 && engine::NetworkClient::Get().localPlayer() == nullptr; ++frame) {
         engine.RunFrame(engine::Clock::FIXED_STEP);
     }

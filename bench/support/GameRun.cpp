@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/net/NetworkClient.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -61,6 +63,17 @@ bool StartOfflineHost() {
     manager.m_bindAddress = "127.0.0.1";
     manager.m_port = 0;
     return manager.ZetStartOffline();
+}
+
+bool StartOfflineHostWithPlayer(engine::Engine& engine) {
+    if (!StartOfflineHost()) {
+        return false;
+    }
+    for (int frame = 0; frame < 20 && !engine::NetworkClient::Get().isReady(); ++frame) {
+        engine.RunFrame(engine::Clock::FIXED_STEP);
+    }
+    engine::NetworkClient::Get().AddPlayer();
+    return true;
 }
 
 engine::Subscription ContinueAfterEveryChest() {

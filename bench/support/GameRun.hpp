@@ -26,6 +26,8 @@ bool InstallGame(engine::Engine& engine, const std::string& script, int width, i
 // The game's network manager playing alone, as a run without --host does: a host that takes only its
 // own client and makes its player in every scene.
 bool StartOfflineHost();
+// The offline host, then, once its own client is ready (within 20 frames), that client's player.
+bool StartOfflineHostWithPlayer(engine::Engine& engine);
 
 // Taps the chest window's continue button as soon as the window has opened, as a player does, so a
 // run that opens a chest plays on instead of standing frozen; for as long as the subscription is kept.

@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
-#include "engine/net/NetworkClient.hpp"
 #include "engine/net/NetworkServer.hpp"
 #include "game/enemies/weapons/WeaponBase.hpp"
 #include "game/world/WorldTemplates.hpp"
@@ -63,13 +62,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     bench::BuildWalledFloor(FLOOR_WIDTH);
-    if (!bench::StartOfflineHost()) {
+    if (!bench::StartOfflineHostWithPlayer(engine)) {
         return 1;
     }
-    for (int frame = 0; frame < 20 && !engine::NetworkClient::Get().isReady(); ++frame) {
-        engine.RunFrame(engine::Clock::FIXED_STEP);
-    }
-    engine::NetworkClient::Get().AddPlayer();
     const std::vector<engine::GameObject*> crates = Place(CRATE_TEMPLATE, ITEMS / 2, 0.0f);
     const std::vector<engine::GameObject*> balls = Place(BALL_TEMPLATE, ITEMS / 2, 0.3f);
     const std::vector<engine::GameObject*> bombs = Place(BOMB_TEMPLATE, BOMBS, 0.15f);
