@@ -1,10 +1,37 @@
-"""The drawing helpers of the outlined art (the character and the world objects): SVG shapes in flat
-fills with the one ink outline of the house style, round-joined. Imported by the generators of
-player/ and world/; see README.md for the rules they follow.
+"""The drawing helpers of the outlined art (the character, the world objects and the enemies): SVG
+shapes in flat fills with the one ink outline of the house style, round-joined, at one scale, and the
+colours the items and the enemies share. Imported by the generators of player/, world/ and enemies/;
+see README.md for the rules they follow.
 """
 
 INK = "#1d263b"
 OUTLINE = 6  # ink outline, pixels at 256 pixels per world unit
+PPU = 256  # image pixels per world unit
+PAD = OUTLINE  # room for the outline at an image's edge
+
+# The colours the items and the enemies share (see README.md for each one's role).
+WHITE = "#ffffff"
+WHITE_SHADE = "#e3ebf2"
+SLATE_LIGHT = "#55678a"
+SLATE = "#4a5a7a"
+STONE_LIGHT = "#7f8dab"
+STONE = "#6b7a99"
+STONE_DARK = "#3f4a63"
+METAL_LIGHT = "#e3e9f1"
+METAL = "#b8c4d4"
+METAL_DARK = "#7d8ba0"
+ACCENT = "#ffc93c"
+ACCENT_DARK = "#c98a1c"
+DANGER_LIGHT = "#f07a7e"
+DANGER = "#e5484d"
+DANGER_DARK = "#a8323a"
+WATER_LIGHT = "#8fe0ea"
+WATER = "#3fb6c9"
+GRASS_DARK = "#3f8a3a"
+
+
+def px(units):
+    return round(units * PPU)
 
 
 def svg(width, height, body):

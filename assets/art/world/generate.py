@@ -17,39 +17,19 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from inkshapes import INK, OUTLINE, circle, ellipse, line, path, rect, svg  # noqa: E402
+from inkshapes import (  # noqa: E402
+    INK, PAD, WHITE, WHITE_SHADE, SLATE_LIGHT, SLATE, STONE_LIGHT, STONE, STONE_DARK, METAL_LIGHT, METAL,
+    METAL_DARK, ACCENT, ACCENT_DARK, DANGER_LIGHT, DANGER, DANGER_DARK, WATER_LIGHT, WATER, GRASS_DARK,
+    circle, line, path, rect, svg, px,
+)
 
-PPU = 256  # image pixels per world unit
-PAD = OUTLINE  # room for the outline at the image's edge
 
-WHITE = "#ffffff"
-WHITE_SHADE = "#e3ebf2"
 WOOD_LIGHT = "#f6c46a"
 WOOD = "#e8a33d"
 WOOD_DARK = "#6b3f1d"
-WATER_LIGHT = "#8fe0ea"
-WATER = "#3fb6c9"
 WATER_DARK = "#1d4e66"
-SLATE_LIGHT = "#55678a"
-SLATE = "#4a5a7a"
-STONE_LIGHT = "#7f8dab"
-STONE = "#6b7a99"
-STONE_DARK = "#3f4a63"
-METAL_LIGHT = "#e3e9f1"
-METAL = "#b8c4d4"
-METAL_DARK = "#7d8ba0"
-ACCENT = "#ffc93c"
-ACCENT_DARK = "#c98a1c"
-DANGER_LIGHT = "#f07a7e"
-DANGER = "#e5484d"
-DANGER_DARK = "#a8323a"
 GRASS_LIGHT = "#8fd16a"
 GRASS = "#5fb24c"
-GRASS_DARK = "#3f8a3a"
-
-
-def px(units):
-    return round(units * PPU)
 
 
 # ---------------------------------------------------------------- pieces
