@@ -3,6 +3,7 @@
 // start buttons.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/EventLines.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/TestFolder.hpp"
 
@@ -100,9 +101,7 @@ TEST(NetworkOptions, TheDebugOverlaysButtonsStopAndStartTheHost) {
         ChildProcess zet(arguments, folder / (run + ".txt"));
         EXPECT_EQ(zet.Wait(), 0) << std::ifstream(folder / (run + ".txt")).rdbuf();
         std::vector<std::string> starts;
-        std::ifstream in(folder / (run + ".jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json record = nlohmann::json::parse(line);
+        for (const nlohmann::json& record : ReadEventLines(folder / (run + ".jsonl"))) {
             if (record.value("event", "") == "server_started") {
                 starts.push_back(record.value("text", ""));
             }

@@ -2,6 +2,7 @@
 // dumps, event logs, bad command lines, and two processes playing over loopback.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/EventLines.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/TestFolder.hpp"
 #include "tests/support/WaitUntilHosting.hpp"
@@ -64,15 +65,6 @@ protected:
         return text.str();
     }
 
-    static std::vector<nlohmann::json> Events(const fs::path& path) {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) {
-            events.push_back(nlohmann::json::parse(line));
-        }
-        return events;
-    }
-
     static bool HasEvent(const std::vector<nlohmann::json>& events, const std::string& type,
                          const std::string& event, const std::string& side = "") {
         for (const auto& e : events) {
@@ -116,7 +108,7 @@ TEST_F(Runner, PlaygroundRunWritesAPictureADumpAndAnEventLog) {
     }
     EXPECT_GT(bodies, 20);
 
-    const auto events = Events(m_folder / "events.jsonl");
+    const auto events = ReadEventLines(m_folder / "events.jsonl");
     EXPECT_TRUE(HasEvent(events, "scene", "loaded"));
     EXPECT_TRUE(HasEvent(events, "net", "server_started"));
 }
@@ -146,7 +138,7 @@ TEST_F(Runner, EverySceneComponentReadsTheLoadedSavedGame) {
         }
     }
     EXPECT_EQ(groups, 2);
-    for (const auto& event : Events(m_folder / "events.jsonl")) {
+    for (const auto& event : ReadEventLines(m_folder / "events.jsonl")) {
         EXPECT_NE(event.value("message", ""), "[Singleton] Using instance already created: Context");
     }
 }
@@ -266,7 +258,7 @@ TEST_F(Runner, AClientJoinsAHostOnLoopbackAndLoadsItsScene) {
     EXPECT_EQ(client.Wait(), 0) << Read(m_folder / "client.txt");
     EXPECT_EQ(host.Wait(), 0) << Read(m_folder / "host.txt");
 
-    const auto events = Events(clientEvents);
+    const auto events = ReadEventLines(clientEvents);
     EXPECT_TRUE(HasEvent(events, "net", "connected", "client"));
     bool loadedPlayground = false;
     for (const auto& e : events) {
@@ -275,8 +267,8 @@ TEST_F(Runner, AClientJoinsAHostOnLoopbackAndLoadsItsScene) {
                                  e.value("scene", "") == "Playground");
     }
     EXPECT_TRUE(loadedPlayground) << "the client follows the host's scene";
-    EXPECT_TRUE(HasEvent(Events(hostEvents), "net", "connected", "server"));
-    EXPECT_TRUE(HasEvent(Events(hostEvents), "net", "disconnected", "server"))
+    EXPECT_TRUE(HasEvent(ReadEventLines(hostEvents), "net", "connected", "server"));
+    EXPECT_TRUE(HasEvent(ReadEventLines(hostEvents), "net", "disconnected", "server"))
         << "the host notices the client leave";
 }
 

@@ -4,6 +4,7 @@
 // it wrote. Play tests derive from it with their scene.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/EventLines.hpp"
 #include "tests/support/TestFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -23,27 +24,19 @@ protected:
 
     // The run `name`: events in `name`.jsonl, the dump in `name`.json, its output in `name`.txt.
     // `environment` holds NAME=VALUE settings the run gets besides the test's own.
-    std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames, const std::vector<std::string>& more,
+    std::unique_ptr<ChildProcess> StartZet(const std::string& name, int frames,
+                                           const std::vector<std::string>& more,
                                            const std::vector<std::string>& environment = {}) const {
         std::vector<std::string> arguments;
         if (!environment.empty()) {
             arguments.emplace_back("/usr/bin/env");
             arguments.insert(arguments.end(), environment.begin(), environment.end());
         }
-        arguments.insert(arguments.end(), {ChildProcess::BuiltProgram("zet"),
-                                              "--headless",
-                                              "--delta",
-                                              "0.02",
-                                              "--frames",
-                                              std::to_string(frames),
-                                              "--scene",
-                                              m_scene,
-                                              "--events",
-                                              Path(name + ".jsonl").string(),
-                                              "--dump",
-                                              Path(name + ".json").string(),
-                                              "--data-dir",
-                                              Path(name + "-data").string()});
+        arguments.insert(arguments.end(),
+                         {ChildProcess::BuiltProgram("zet"), "--headless", "--delta", "0.02", "--frames",
+                          std::to_string(frames), "--scene", m_scene, "--events",
+                          Path(name + ".jsonl").string(), "--dump", Path(name + ".json").string(),
+                          "--data-dir", Path(name + "-data").string()});
         arguments.insert(arguments.end(), more.begin(), more.end());
         return std::make_unique<ChildProcess>(arguments, Path(name + ".txt"));
     }
@@ -57,14 +50,8 @@ protected:
 
     // The events of one type ("player", "hands") of a run's log.
     std::vector<json> Events(const std::string& name, const std::string& type) const {
-        std::vector<json> events;
-        std::ifstream in(Path(name + ".jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            json event = json::parse(line);
-            if (event.value("type", "") == type) {
-                events.push_back(std::move(event));
-            }
-        }
+        std::vector<json> events = ReadEventLines(Path(name + ".jsonl"));
+        std::erase_if(events, [&type](const json& event) { return event.value("type", "") != type; });
         return events;
     }
 

@@ -5,6 +5,7 @@
 // when the host quits.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/EventLines.hpp"
 #include "tests/support/FreePort.hpp"
 #include "tests/support/TestFolder.hpp"
 #include "tests/support/WaitUntilHosting.hpp"
@@ -63,14 +64,10 @@ protected:
     // The events of a run that have the type and, when given, the event name.
     std::vector<json> Events(const std::string& run, const std::string& type,
                              const std::string& event = "") const {
-        std::vector<json> events;
-        std::ifstream in(Path(run + ".jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            json record = json::parse(line);
-            if (record.value("type", "") == type && (event.empty() || record.value("event", "") == event)) {
-                events.push_back(std::move(record));
-            }
-        }
+        std::vector<json> events = ReadEventLines(Path(run + ".jsonl"));
+        std::erase_if(events, [&type, &event](const json& record) {
+            return record.value("type", "") != type || (!event.empty() && record.value("event", "") != event);
+        });
         return events;
     }
     // The scenes a run loaded, in order.
@@ -213,7 +210,9 @@ TEST_F(LevelPlay, TwoPeersEnterLevelOneTogetherBothReachTheSummaryAndTheClientGo
     EXPECT_TRUE(Events("client", "ui", "reward").empty()) << "the chest only went on the client";
     const std::vector<json> removed = Events("client", "net", "destroyed");
     EXPECT_EQ(std::count_if(removed.begin(), removed.end(),
-                            [](const json& e) { return e.value("side", "") == "client" && e.value("text", "") == "Coin"; }),
+                            [](const json& e) {
+                                return e.value("side", "") == "client" && e.value("text", "") == "Coin";
+                            }),
               hostCoins);
     const std::vector<std::string> clientScenes = Scenes("client");
     EXPECT_EQ(clientScenes, (std::vector<std::string>{"SceneLoader", "Home", "Game", "PostLevel", "Home"}));
@@ -284,11 +283,12 @@ TEST_F(LevelPlay, AChestOpenedInOneVisitIsGoneInTheNextAfterARestart) {
     EXPECT_EQ(savedCoins(), afterFirst + summary[0]["coins"].get<int>());
 }
 
-INSTANTIATE_TEST_SUITE_P(HandMadeLevels, LevelRun,
-                         ::testing::Values(RecordedRun{"level_01", 0, 9, 730}, RecordedRun{"level_02", 1, 7, 1030},
-                                           RecordedRun{"level_03", 2, 6, 730}, RecordedRun{"level_04", 3, 8, 780},
-                                           RecordedRun{"level_05", 4, 5, 680}, RecordedRun{"level_06", 5, 4, 680},
-                                           RecordedRun{"level_07", 6, 6, 980}, RecordedRun{"level_08", 7, 8, 1480},
-                                           RecordedRun{"level_09", 8, 7, 780}, RecordedRun{"level_10", 9, 4, 680},
-                                           RecordedRun{"level_11", 10, 7, 630}, RecordedRun{"level_12", 11, 8, 980}),
-                         [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });
+INSTANTIATE_TEST_SUITE_P(
+    HandMadeLevels, LevelRun,
+    ::testing::Values(RecordedRun{"level_01", 0, 9, 730}, RecordedRun{"level_02", 1, 7, 1030},
+                      RecordedRun{"level_03", 2, 6, 730}, RecordedRun{"level_04", 3, 8, 780},
+                      RecordedRun{"level_05", 4, 5, 680}, RecordedRun{"level_06", 5, 4, 680},
+                      RecordedRun{"level_07", 6, 6, 980}, RecordedRun{"level_08", 7, 8, 1480},
+                      RecordedRun{"level_09", 8, 7, 780}, RecordedRun{"level_10", 9, 4, 680},
+                      RecordedRun{"level_11", 10, 7, 630}, RecordedRun{"level_12", 11, 8, 980}),
+    [](const ::testing::TestParamInfo<RecordedRun>& param) { return param.param.script; });

@@ -4,6 +4,7 @@
 // away by the full game and is told so.
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/EventLines.hpp"
 #include "tests/support/NetworkNamespaces.hpp"
 #include "tests/support/TestFolder.hpp"
 
@@ -57,14 +58,10 @@ protected:
     }
     // The events of a device's run of this type and name.
     std::vector<json> Events(int device, const std::string& type, const std::string& event) const {
-        std::vector<json> events;
-        std::ifstream in(m_folder.path() / (Name(device) + ".jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            json record = json::parse(line, nullptr, false);
-            if (record.is_object() && record.value("type", "") == type && record.value("event", "") == event) {
-                events.push_back(std::move(record));
-            }
-        }
+        std::vector<json> events = ReadEventLines(m_folder.path() / (Name(device) + ".jsonl"));
+        std::erase_if(events, [&type, &event](const json& record) {
+            return record.value("type", "") != type || record.value("event", "") != event;
+        });
         return events;
     }
 
